@@ -1,0 +1,1048 @@
+#include "application.h"
+#include "degreeresources.h"
+#include "degrees.h"
+#include "form1.h"
+#include "jpegdecoder.h"
+#include "kinshipgrid.h"
+#include "kinshiptable.h"
+#include "markerbar.h"
+#include "personboxes.h"
+#include "pictureview.h"
+#include "radiogroup.h"
+#include "statuspanels.h"
+
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMap>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QStringDecoder>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+// A long run of random user input on the real window: mouse presses, moves,
+// drags and double clicks with any button on and around the family tree,
+// degree changes, page changes, grid selections and clipboard copy, cut and
+// paste with random texts. After every step the window must show exactly what
+// the test's own models of the table, the mouse delivery and the hover rules
+// give. SOAK_SEED and SOAK_STEPS choose the run; the seed is printed so a
+// failing run can be repeated.
+
+namespace {
+
+const QColor Red(0xFF, 0x00, 0x00);
+const QColor Blue(0x00, 0x00, 0xFF);
+const QColor White(0xFF, 0xFF, 0xFF);
+
+// The table as the test keeps it: a copy of the start content, changed by
+// the test's own plain reading of copy, cut and paste.
+class TableModel
+{
+public:
+    static constexpr int N = KinshipTable::Size;
+
+    explicit TableModel(const KinshipTable &start)
+    {
+        for (int r = 1; r <= N; ++r)
+            for (int c = 1; c <= N; ++c) {
+                terms[r][c] = start.term(r, c);
+                flags[r][c] = start.IsAffinity(r, c);
+            }
+    }
+
+    QString term(int r, int c) const { return terms[r][c]; }
+    bool flag(int r, int c) const { return flags[r][c]; }
+
+    QString blockText(const TableBlock &b) const
+    {
+        QString text;
+        for (int r = b.r1; r <= b.r2; ++r) {
+            for (int c = b.c1; c <= b.c2; ++c)
+                text += terms[r][c] + u'\t';
+            text += QStringLiteral("\r\n");
+        }
+        return text;
+    }
+
+    void clear(const TableBlock &b)
+    {
+        for (int r = b.r1; r <= b.r2; ++r)
+            for (int c = b.c1; c <= b.c2; ++c)
+                terms[r][c].clear();
+    }
+
+    void paste(const TableBlock &b, QString text)
+    {
+        if (const qsizetype nul = text.indexOf(QChar(u'\0')); nul >= 0)
+            text.truncate(nul);
+        QStringList lines;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] != u'\r' && text[i] != u'\n')
+                continue;
+            lines << text.mid(start, i - start);
+            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+        if (start < text.size())
+            lines << text.mid(start);
+        for (int j = 0; j < lines.size() && b.r1 + j <= b.r2; ++j) {
+            QString rest = lines[j] + u'\t';
+            for (int c = b.c1; c <= b.c2 && rest.size() > 1; ++c) {
+                const qsizetype tab = rest.indexOf(u'\t');
+                terms[b.r1 + j][c] = rest.left(tab);
+                rest = rest.mid(tab + 1);
+            }
+        }
+    }
+
+private:
+    std::array<std::array<QString, N + 1>, N + 1> terms;
+    std::array<std::array<bool, N + 1>, N + 1> flags {};
+};
+
+// What the relations page must show, by the test's own reading of the rules
+// for a press and a move at picture coordinates.
+struct RulesModel {
+    const TableModel *table = nullptr;
+    int from = 1;
+    int to = 2;
+    QPoint kursorFrom { 210, 85 };
+    QPoint kursorTo { 280, 85 };
+    QColor kursorToColor = Blue;
+    QColor shape2Color = Blue;
+    QString nameFrom = QStringLiteral("муж");
+    QString nameTo = QStringLiteral("жена");
+    std::array<QString, 3> panels;
+
+    static int personAt(QPoint p)
+    {
+        for (int k = 1; k <= PersonBoxes::Count; ++k)
+            if (PersonBoxes::box(k).contains(p))
+                return k;
+        return 0;
+    }
+    static QPoint under(int k) { return PersonBoxes::box(k).topLeft() + QPoint(0, 75); }
+
+    void press(QPoint p)
+    {
+        if (const int k = personAt(p)) {
+            kursorFrom = under(k);
+            from = k;
+            panels[1] = QString::number(k);
+        }
+    }
+
+    void move(QPoint p)
+    {
+        if (const int k = personAt(p)) {
+            kursorTo = under(k);
+            to = k;
+            panels[2] = QString::number(k);
+            nameFrom = table->term(from, to);
+            nameTo = table->term(to, from);
+            if (nameFrom.isEmpty()) {
+                kursorToColor = White;
+                nameTo = QStringLiteral("нет определения");
+                if (from == to) {
+                    nameFrom = QStringLiteral("Я");
+                    nameTo.clear();
+                }
+            } else {
+                kursorToColor = table->flag(from, to) ? Blue : Red;
+            }
+            shape2Color = kursorToColor;
+        }
+        panels[0] = QStringLiteral("%1  %2").arg(p.x()).arg(p.y());
+    }
+};
+
+// A press or a move that reached the picture's handlers, in picture pixels.
+struct Delivery {
+    bool press = false;
+    QPoint pos;
+    friend bool operator==(const Delivery &, const Delivery &) = default;
+};
+
+QString describe(const QList<Delivery> &list)
+{
+    QStringList parts;
+    for (const Delivery &d : list)
+        parts << QStringLiteral("%1(%2,%3)")
+                     .arg(d.press ? QStringLiteral("down") : QStringLiteral("move"))
+                     .arg(d.pos.x())
+                     .arg(d.pos.y());
+    return QLatin1Char('[') + parts.join(u' ') + QLatin1Char(']');
+}
+
+// Which presses and moves reach the picture: any press over it; while the
+// left button pressed over it is held, every move wherever the pointer is;
+// otherwise a move over it. The two marker bars lie over the picture and
+// keep presses and moves on their pixels, except during that left drag; a
+// left button pressed anywhere else keeps the mouse from the picture until
+// it is released.
+struct DeliveryModel {
+    bool leftDrag = false;
+    bool leftElsewhere = false;
+
+    static bool onPicture(QPoint p, const RulesModel &rules)
+    {
+        const QRect picture(0, 0, PersonBoxes::PictureWidth, PersonBoxes::PictureHeight);
+        const QSize bar(49, 8);
+        return picture.contains(p) && !QRect(rules.kursorFrom, bar).contains(p)
+            && !QRect(rules.kursorTo, bar).contains(p);
+    }
+
+    std::optional<Delivery> press(Qt::MouseButton button, QPoint p, bool pictureShown,
+                                  const RulesModel &rules)
+    {
+        const QRect picture(0, 0, PersonBoxes::PictureWidth, PersonBoxes::PictureHeight);
+        if (leftDrag)
+            return picture.contains(p) ? std::optional(Delivery { true, p }) : std::nullopt;
+        if (leftElsewhere)
+            return std::nullopt;
+        if (pictureShown && onPicture(p, rules)) {
+            leftDrag = button == Qt::LeftButton;
+            return Delivery { true, p };
+        }
+        leftElsewhere = button == Qt::LeftButton;
+        return std::nullopt;
+    }
+
+    std::optional<Delivery> move(QPoint p, bool pictureShown, const RulesModel &rules) const
+    {
+        if (leftDrag)
+            return Delivery { false, p };
+        if (!leftElsewhere && pictureShown && onPicture(p, rules))
+            return Delivery { false, p };
+        return std::nullopt;
+    }
+
+    void release(Qt::MouseButton button)
+    {
+        if (button == Qt::LeftButton)
+            leftDrag = leftElsewhere = false;
+    }
+};
+
+// A step's kind: its description up to the first number.
+QString kindOf(const QString &step)
+{
+    QStringList words;
+    for (const QString &w : step.split(u' ')) {
+        if (w.isEmpty() || w[0].isDigit() || w[0] == u'(' || w[0] == u'-')
+            break;
+        words << w;
+    }
+    return words.join(u' ');
+}
+
+QString degreeMemoText(int n)
+{
+    return LoadDegreeText(Degrees::textName(n)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QImage degreePicture(int n)
+{
+    QImage picture;
+    LoadJpegFromResource(Degrees::pictureName(n), picture);
+    return picture;
+}
+
+} // namespace
+
+class TestSoak : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void soak();
+    void anyButtonDelivery_data();
+    void anyButtonDelivery();
+
+private:
+    template<typename T = QWidget>
+    T *child(const char *name) const
+    {
+        T *w = form->findChild<T *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QWindow *window() const { return form->windowHandle(); }
+    QPoint fromPicture(QPoint p) const { return image->mapTo(form.get(), p); }
+    QPoint toPicture(QPoint windowPos) const { return image->mapFrom(form.get(), windowPos); }
+
+    // Input through the window, fed to the delivery model at the same time.
+    void moveTo(QPoint windowPos);
+    void press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {});
+    void release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {});
+    void doubleClick(Qt::MouseButton button);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    void expectDelivery(std::optional<Delivery> d);
+    bool leavesAlone(Qt::MouseButton button) const;
+    bool pictureShown() const { return pages->currentIndex() == 0; }
+
+    // One random step; describes what it did.
+    QString step();
+    QString pictureMouseStep();
+    QString degreeStep();
+    QString pageStep();
+    QString gridMouseStep();
+    QString gridKeyStep();
+    QString clipboardStep();
+    QString releaseOne();
+    QString focusGrid();
+
+    QPoint randomPicturePoint();
+    QPoint randomGridPoint();
+    QString randomText();
+
+    // Everything the window shows against the models; empty when it agrees.
+    QString mismatch();
+
+    std::unique_ptr<TForm1> form;
+    PictureView *image = nullptr;
+    QTabWidget *pages = nullptr;
+    KinshipGrid *grid = nullptr;
+    RadioGroup *stepeny = nullptr;
+
+    QRandomGenerator rng;
+    std::unique_ptr<TableModel> table;
+    RulesModel rules;
+    DeliveryModel delivery;
+    QList<Delivery> delivered;
+    QList<Delivery> expected;
+    QStringList errors;
+    QPoint pointer;
+    Qt::MouseButtons held;
+    QPointer<QWidget> pressedOn; // what the first of the held buttons was pressed on
+    QString expectedClipboard;
+    bool checkClipboard = false;
+
+    int degree = 0;
+    bool degreeLoaded = false;
+    std::array<QString, Degrees::Count> memoTexts;
+    std::array<QImage, Degrees::Count> pictures;
+};
+
+QtMessageHandler testLibHandler = nullptr;
+
+// Random texts reach scripts that no installed font covers; Qt says so once
+// for every font it tries, which says nothing about the program.
+void quietAboutFonts(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("OpenType support missing")))
+        return;
+    testLibHandler(type, context, message);
+}
+
+void TestSoak::initTestCase()
+{
+    testLibHandler = qInstallMessageHandler(quietAboutFonts);
+}
+
+void TestSoak::init()
+{
+    Application::setErrorReporter([this](const QString &m) { errors << m; });
+    form = std::make_unique<TForm1>();
+    form->showMaximized();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    image = child<PictureView>("Image1");
+    pages = child<QTabWidget>("PageControl1");
+    grid = child<KinshipGrid>("RodGrid");
+    stepeny = child<RadioGroup>("Stepeny");
+
+    connect(image, &PictureView::mouseDown, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+                delivered << Delivery { true, { x, y } };
+            });
+    connect(image, &PictureView::mouseMove, this, [this](Qt::KeyboardModifiers, int x, int y) {
+        delivered << Delivery { false, { x, y } };
+    });
+
+    table = std::make_unique<TableModel>(form->table());
+    rules = RulesModel();
+    rules.table = table.get();
+    delivery = DeliveryModel();
+    held = {};
+    degree = 0;
+    degreeLoaded = false;
+    for (int n = 0; n < Degrees::Count; ++n) {
+        memoTexts[n] = degreeMemoText(n);
+        pictures[n] = degreePicture(n);
+    }
+    // Park the pointer over the status bar, away from every control.
+    pointer = QPoint(form->width() - 40, form->height() - 8);
+    QTest::mouseMove(window(), pointer);
+    delivered.clear();
+}
+
+void TestSoak::cleanup()
+{
+    // Leave no button held for whatever runs next.
+    for (Qt::MouseButton b : { Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton })
+        if (held & b)
+            QTest::mouseRelease(window(), b, {}, pointer);
+    form.reset();
+    Application::setErrorReporter({});
+}
+
+void TestSoak::expectDelivery(std::optional<Delivery> d)
+{
+    if (!d)
+        return;
+    expected << *d;
+    // The rules change the bars' places, which decide where the next event goes.
+    if (d->press)
+        rules.press(d->pos);
+    else
+        rules.move(d->pos);
+}
+
+void TestSoak::moveTo(QPoint windowPos)
+{
+    // The pointer stays left of and above the window's far edges; QTest puts an event at the
+    // window's top-left pixel at its centre.
+    windowPos = QPoint(std::min(windowPos.x(), form->width() - 1),
+                       std::min(windowPos.y(), form->height() - 1));
+    if (windowPos.isNull())
+        windowPos = QPoint(0, 1);
+    // A move to where the pointer already is, is no move.
+    if (windowPos == pointer)
+        return;
+    pointer = windowPos;
+    expectDelivery(delivery.move(toPicture(pointer), pictureShown(), rules));
+    QTest::mouseMove(window(), pointer);
+}
+
+// Whether the soak leaves a press of the button now alone. Qt hands the press
+// to the control the held buttons were pressed on, else to the one under the
+// pointer. The memo and the scroll bars run on the clock: a selection drag out
+// of the memo scrolls and starts a drag and drop on a timer, a held scroll
+// bar arrow repeats; a right press on either opens a context menu whose own
+// event loop would wait for a user. Leaving them out keeps a seed's run the
+// same every time.
+bool TestSoak::leavesAlone(Qt::MouseButton) const
+{
+    const QWidget *target = held ? pressedOn.data() : form->childAt(pointer);
+    const QWidget *memo = child("StepMemo");
+    return target
+        && (target == memo || memo->isAncestorOf(target)
+            || qobject_cast<const QScrollBar *>(target));
+}
+
+void TestSoak::press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    if (!held)
+        pressedOn = form->childAt(pointer);
+    expectDelivery(delivery.press(button, toPicture(pointer), pictureShown(), rules));
+    held |= button;
+    QTest::mousePress(window(), button, modifiers, pointer);
+}
+
+void TestSoak::release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    delivery.release(button);
+    held &= ~Qt::MouseButtons(button);
+    QTest::mouseRelease(window(), button, modifiers, pointer);
+}
+
+void TestSoak::doubleClick(Qt::MouseButton button)
+{
+    // Two presses at one place, the second one a double click.
+    for (int i = 0; i < 2; ++i) {
+        expectDelivery(delivery.press(button, toPicture(pointer), pictureShown(), rules));
+        delivery.release(button);
+    }
+    QTest::mouseDClick(window(), button, {}, pointer);
+}
+
+void TestSoak::key(Qt::Key k, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window(), k, modifiers);
+}
+
+QPoint TestSoak::randomPicturePoint()
+{
+    const int kind = rng.bounded(100);
+    QPoint p;
+    if (kind < 50) {
+        // Inside a person's box, its last rows (where the bars stand) often.
+        const QRect box = PersonBoxes::box(rng.bounded(1, PersonBoxes::Count + 1));
+        const int y = rng.bounded(4) == 0 ? box.bottom() - rng.bounded(9) : box.top() + rng.bounded(box.height());
+        p = QPoint(box.left() + rng.bounded(box.width()), y);
+    } else if (kind < 60) {
+        // On or next to one of the two bars.
+        const QPoint bar = rng.bounded(2) ? rules.kursorFrom : rules.kursorTo;
+        p = bar + QPoint(rng.bounded(-2, 52), rng.bounded(-2, 11));
+    } else {
+        // Anywhere on and around the picture, negative too; the right edge
+        // stops short of the link label, which would hand a mail link to the
+        // desktop.
+        p = QPoint(rng.bounded(-60, 600), rng.bounded(-30, 480));
+    }
+    return fromPicture(p);
+}
+
+QPoint TestSoak::randomGridPoint()
+{
+    QPoint p;
+    if ((held & Qt::LeftButton) && pressedOn == grid->viewport()) {
+        // During a left drag the pointer stays over the table's cells shown:
+        // beyond them the grid scrolls on a timer, which would make a seed's
+        // run depend on the clock.
+        const int row = rng.bounded(1, KinshipTable::Size + 1);
+        const int column = grid->leftColumn() + rng.bounded(grid->pageColumns());
+        const QRect cell = grid->cellRect(row, column);
+        p = cell.topLeft() + QPoint(rng.bounded(cell.width()), rng.bounded(cell.height()));
+    } else if (rng.bounded(4)) {
+        // The middle or an edge pixel of a cell shown, headings included.
+        const int row = rng.bounded(0, KinshipTable::Size + 1);
+        const int column = rng.bounded(0, KinshipTable::Size + 1);
+        QRect cell = grid->cellRect(row, column);
+        if (cell.isNull())
+            cell = grid->cellRect(row, 0);
+        p = rng.bounded(2) ? cell.center() : cell.topLeft() + QPoint(rng.bounded(cell.width() + 1), rng.bounded(cell.height() + 1));
+    } else {
+        p = QPoint(rng.bounded(-30, 800), rng.bounded(-30, 500));
+    }
+    return grid->viewport()->mapTo(form.get(), p);
+}
+
+QString TestSoak::randomText()
+{
+    QString text;
+    switch (rng.bounded(9)) {
+    case 0: { // random bytes read as Latin-1
+        QByteArray bytes(rng.bounded(400), Qt::Uninitialized);
+        for (char &b : bytes)
+            b = char(rng.bounded(256));
+        text = QString::fromLatin1(bytes);
+        break;
+    }
+    case 1: { // random bytes read as Windows-1251
+        QByteArray bytes(rng.bounded(400), Qt::Uninitialized);
+        for (char &b : bytes)
+            b = char(rng.bounded(256));
+        text = QStringDecoder("windows-1251").decode(bytes);
+        break;
+    }
+    case 2:
+    case 3: { // a mix of terms and separators
+        static const QStringList pieces { "\t", "\r", "\n", "\r\n", QString(QChar(u'\0')), " ",
+                                          "сват", "a", "&", "&&", "ё", "<b>x</b>", "\t\t",
+                                          "невестка (сношенница)", "\n\r" };
+        const int n = rng.bounded(80);
+        for (int i = 0; i < n; ++i)
+            text += pieces[rng.bounded(pieces.size())];
+        break;
+    }
+    case 4: { // one long line, a few TABs in it
+        const int n = rng.bounded(1000, 120000);
+        text.reserve(n);
+        for (int i = 0; i < n; ++i)
+            text += rng.bounded(3000) == 0 ? QChar(u'\t') : QChar(u'а' + rng.bounded(32));
+        break;
+    }
+    case 5: { // many short lines
+        const int n = rng.bounded(100, 5000);
+        for (int i = 0; i < n; ++i)
+            text += QStringLiteral("r%1\tx\r\n").arg(i);
+        break;
+    }
+    case 6: { // a block of the table, as a copy would give it, perhaps cut short
+        const int r1 = rng.bounded(1, 23), c1 = rng.bounded(1, 23);
+        text = table->blockText({ r1, c1, rng.bounded(r1, 23), rng.bounded(c1, 23) });
+        if (rng.bounded(2))
+            text.truncate(rng.bounded(text.size() + 1));
+        break;
+    }
+    case 7: { // any UTF-16 units, lone surrogates included
+        const int n = rng.bounded(200);
+        for (int i = 0; i < n; ++i)
+            text += QChar(char16_t(rng.bounded(0x10000)));
+        break;
+    }
+    default: // nothing at all
+        break;
+    }
+    return text;
+}
+
+QString TestSoak::releaseOne()
+{
+    for (Qt::MouseButton b : { Qt::LeftButton, Qt::RightButton, Qt::MiddleButton, Qt::BackButton })
+        if (held & b) {
+            release(b);
+            return QStringLiteral("release %1").arg(int(b));
+        }
+    return QString();
+}
+
+QString TestSoak::pictureMouseStep()
+{
+    static const Qt::MouseButton buttons[] = { Qt::LeftButton, Qt::LeftButton, Qt::LeftButton,
+                                               Qt::RightButton, Qt::RightButton, Qt::MiddleButton,
+                                               Qt::BackButton };
+    const int r = rng.bounded(100);
+    if (r < 50) {
+        const QPoint p = randomPicturePoint();
+        moveTo(p);
+        return QStringLiteral("move to picture (%1,%2)").arg(toPicture(p).x()).arg(toPicture(p).y());
+    }
+    if (r < 72) {
+        const Qt::MouseButton b = buttons[rng.bounded(int(std::size(buttons)))];
+        if (held & b)
+            return releaseOne();
+        if (leavesAlone(b))
+            return QStringLiteral("no press on the memo or a scroll bar");
+        press(b);
+        return QStringLiteral("press %1 at picture (%2,%3)")
+            .arg(int(b))
+            .arg(toPicture(pointer).x())
+            .arg(toPicture(pointer).y());
+    }
+    if (r < 94) {
+        if (held)
+            return releaseOne();
+        const QPoint p = randomPicturePoint();
+        moveTo(p);
+        return QStringLiteral("move to picture (%1,%2)").arg(toPicture(p).x()).arg(toPicture(p).y());
+    }
+    if (held)
+        return releaseOne();
+    const Qt::MouseButton b = buttons[rng.bounded(int(std::size(buttons)))];
+    if (leavesAlone(b))
+        return QStringLiteral("no double click on the memo or a scroll bar");
+    doubleClick(b);
+    return QStringLiteral("double click %1 at picture (%2,%3)")
+        .arg(int(b))
+        .arg(toPicture(pointer).x())
+        .arg(toPicture(pointer).y());
+}
+
+QString TestSoak::degreeStep()
+{
+    QWidget *focus = QApplication::focusWidget();
+    const int focused = focus && focus->parentWidget() == stepeny
+        ? int(stepeny->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly).indexOf(focus))
+        : -1;
+    if (focused >= 0 && rng.bounded(2)) {
+        static const Qt::Key keys[] = { Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+                                        Qt::Key_Space };
+        const Qt::Key k = keys[rng.bounded(int(std::size(keys)))];
+        key(k);
+        int target = focused;
+        if (k == Qt::Key_Right || k == Qt::Key_Down)
+            target = (focused + 1) % Degrees::Count;
+        else if (k == Qt::Key_Left || k == Qt::Key_Up)
+            target = (focused + Degrees::Count - 1) % Degrees::Count;
+        if (target != degree) {
+            degree = target;
+            degreeLoaded = true;
+        }
+        return QStringLiteral("key %1 on item %2").arg(int(k), 0, 16).arg(focused);
+    }
+    // A click on an item, or on the group's frame and caption.
+    if (rng.bounded(6) == 0) {
+        const QPoint p = stepeny->mapTo(form.get(), QPoint(rng.bounded(stepeny->width()), rng.bounded(14)));
+        moveTo(p);
+        press(Qt::LeftButton);
+        release(Qt::LeftButton);
+        return QStringLiteral("click on the selector's caption");
+    }
+    const int item = rng.bounded(Degrees::Count);
+    QRadioButton *button = stepeny->itemButton(item);
+    moveTo(button->mapTo(form.get(), QPoint(rng.bounded(button->width()), rng.bounded(button->height()))));
+    press(Qt::LeftButton);
+    release(Qt::LeftButton);
+    if (item != degree) {
+        degree = item;
+        degreeLoaded = true;
+    }
+    return QStringLiteral("click item %1").arg(item);
+}
+
+QString TestSoak::pageStep()
+{
+    if (held)
+        return releaseOne();
+    // Mostly the tree and the grid, where the rules and the table are.
+    const int r = rng.bounded(100);
+    const int page = r < 50 ? 0 : r < 85 ? 2 : r < 93 ? 1 : 3;
+    QTabBar *tabs = pages->tabBar();
+    moveTo(tabs->mapTo(form.get(), tabs->tabRect(page).center()));
+    press(Qt::LeftButton);
+    release(Qt::LeftButton);
+    return QStringLiteral("page %1").arg(page);
+}
+
+QString TestSoak::gridMouseStep()
+{
+    static const Qt::MouseButton buttons[] = { Qt::LeftButton, Qt::LeftButton, Qt::LeftButton,
+                                               Qt::RightButton, Qt::MiddleButton };
+    const int r = rng.bounded(100);
+    if (r < 45) {
+        moveTo(randomGridPoint());
+        return QStringLiteral("grid move");
+    }
+    if (r < 75 || !held) {
+        const Qt::MouseButton b = buttons[rng.bounded(int(std::size(buttons)))];
+        if (held & b)
+            return releaseOne();
+        if (!held && rng.bounded(2))
+            moveTo(randomGridPoint());
+        if (leavesAlone(b))
+            return QStringLiteral("no press on the memo or a scroll bar");
+        press(b, rng.bounded(4) == 0 ? Qt::ShiftModifier : Qt::NoModifier);
+        return QStringLiteral("grid press %1").arg(int(b));
+    }
+    return releaseOne();
+}
+
+QString TestSoak::focusGrid()
+{
+    if (held)
+        return releaseOne();
+    if (QApplication::focusWidget() == grid)
+        return QString();
+    // A click on a cell gives the grid the focus (and selects the cell).
+    const int row = rng.bounded(1, KinshipTable::Size + 1);
+    QRect cell = grid->cellRect(row, grid->leftColumn());
+    moveTo(grid->viewport()->mapTo(form.get(), cell.center()));
+    press(Qt::LeftButton);
+    release(Qt::LeftButton);
+    return QStringLiteral("click a cell");
+}
+
+QString TestSoak::gridKeyStep()
+{
+    if (QString s = focusGrid(); !s.isEmpty())
+        return s;
+    static const Qt::Key keys[] = { Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
+                                    Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End };
+    static const Qt::KeyboardModifiers modifiers[] = { Qt::NoModifier, Qt::ShiftModifier,
+                                                       Qt::ControlModifier,
+                                                       Qt::ControlModifier | Qt::ShiftModifier };
+    const Qt::Key k = keys[rng.bounded(int(std::size(keys)))];
+    const Qt::KeyboardModifiers m = modifiers[rng.bounded(int(std::size(modifiers)))];
+    const GridCell anchor = grid->selection().anchor();
+    key(k, m);
+    // Without Shift the anchor follows the current cell; with it, it stays.
+    if (m & Qt::ShiftModifier) {
+        if (grid->selection().anchor() != anchor)
+            errors << QStringLiteral("Shift+key moved the anchor");
+    } else if (grid->selection().anchor() != grid->selection().current()) {
+        errors << QStringLiteral("a key without Shift left the anchor behind");
+    }
+    return QStringLiteral("grid key %1 modifiers %2").arg(int(k), 0, 16).arg(int(m), 0, 16);
+}
+
+QString TestSoak::clipboardStep()
+{
+    if (QString s = focusGrid(); !s.isEmpty())
+        return s;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const TableBlock block = grid->selectedBlock();
+    const QString where = QStringLiteral("rows %1-%2 columns %3-%4")
+                              .arg(block.r1)
+                              .arg(block.r2)
+                              .arg(block.c1)
+                              .arg(block.c2);
+    switch (rng.bounded(10)) {
+    case 0:
+    case 1:
+        key(Qt::Key_Insert, Qt::ControlModifier);
+        expectedClipboard = table->blockText(block);
+        checkClipboard = true;
+        return QStringLiteral("copy ") + where;
+    case 2:
+    case 3: {
+        static const Qt::KeyboardModifiers cuts[] = { Qt::ShiftModifier,
+                                                      Qt::ShiftModifier | Qt::ControlModifier,
+                                                      Qt::ShiftModifier | Qt::AltModifier };
+        key(Qt::Key_Delete, cuts[rng.bounded(int(std::size(cuts)))]);
+        expectedClipboard = table->blockText(block);
+        checkClipboard = true;
+        table->clear(block);
+        return QStringLiteral("cut ") + where;
+    }
+    case 4: { // something that is not text: the paste does nothing
+        auto *data = new QMimeData;
+        data->setData(QStringLiteral("application/octet-stream"), QByteArray("\x01\x02\x03", 3));
+        clipboard->setMimeData(data);
+        key(Qt::Key_Insert, Qt::ShiftModifier);
+        return QStringLiteral("paste a non-text clipboard into ") + where;
+    }
+    case 5: { // the letter keys do nothing
+        static const Qt::Key letters[] = { Qt::Key_C, Qt::Key_X, Qt::Key_V };
+        clipboard->setText(QStringLiteral("ctrl letter\ttext"));
+        key(letters[rng.bounded(3)], Qt::ControlModifier);
+        expectedClipboard = QStringLiteral("ctrl letter\ttext");
+        checkClipboard = true;
+        return QStringLiteral("Ctrl+letter on ") + where;
+    }
+    default: {
+        const QString text = randomText();
+        clipboard->setText(text);
+        key(Qt::Key_Insert, rng.bounded(4) ? Qt::ShiftModifier : Qt::ShiftModifier | Qt::ControlModifier);
+        table->paste(block, text);
+        return QStringLiteral("paste %1 characters into ").arg(text.size()) + where;
+    }
+    }
+}
+
+QString TestSoak::step()
+{
+    const int page = pages->currentIndex();
+    const int r = rng.bounded(100);
+    if (page == 0) {
+        if (r < 76)
+            return pictureMouseStep();
+        if (held)
+            return releaseOne();
+        if (r < 90)
+            return degreeStep();
+        return pageStep();
+    }
+    if (page == 2) {
+        if (held && r < 40)
+            return releaseOne();
+        if (r < 30)
+            return gridMouseStep();
+        if (r < 50)
+            return gridKeyStep();
+        if (r < 88)
+            return clipboardStep();
+        return pageStep();
+    }
+    // The glossary and the about page: the pointer passes over them.
+    if (r < 40 && !held) {
+        moveTo(randomPicturePoint());
+        return QStringLiteral("move over page %1").arg(page);
+    }
+    return pageStep();
+}
+
+QString TestSoak::mismatch()
+{
+    if (!errors.isEmpty())
+        return QStringLiteral("errors: ") + errors.join(QStringLiteral("; "));
+    if (delivered != expected)
+        return QStringLiteral("the picture got %1, expected %2").arg(describe(delivered), describe(expected));
+
+    const Relations &shown = form->relations();
+    if (shown.FromPerson() < 1 || shown.FromPerson() > 22 || shown.ToPerson() < 1 || shown.ToPerson() > 22)
+        return QStringLiteral("persons %1, %2").arg(shown.FromPerson()).arg(shown.ToPerson());
+    if (shown.FromPerson() != rules.from || shown.ToPerson() != rules.to)
+        return QStringLiteral("persons %1, %2, expected %3, %4")
+            .arg(shown.FromPerson())
+            .arg(shown.ToPerson())
+            .arg(rules.from)
+            .arg(rules.to);
+    const auto differs = [](const char *what, const auto &got, const auto &want) {
+        return QStringLiteral("%1: %2, expected %3")
+            .arg(QLatin1String(what), QTest::toString(got), QTest::toString(want));
+    };
+    if (child("KursorFrom")->pos() != rules.kursorFrom)
+        return differs("KursorFrom", child("KursorFrom")->pos(), rules.kursorFrom);
+    if (child("KursorTo")->pos() != rules.kursorTo)
+        return differs("KursorTo", child("KursorTo")->pos(), rules.kursorTo);
+    if (child<MarkerBar>("KursorTo")->color() != rules.kursorToColor)
+        return differs("KursorTo colour", child<MarkerBar>("KursorTo")->color(), rules.kursorToColor);
+    if (child<MarkerBar>("Shape2")->color() != rules.shape2Color)
+        return differs("Shape2 colour", child<MarkerBar>("Shape2")->color(), rules.shape2Color);
+    if (child<QLabel>("NameFrom")->text() != rules.nameFrom)
+        return differs("NameFrom", child<QLabel>("NameFrom")->text().left(80), rules.nameFrom.left(80));
+    if (child<QLabel>("NameTo")->text() != rules.nameTo)
+        return differs("NameTo", child<QLabel>("NameTo")->text().left(80), rules.nameTo.left(80));
+    auto *status = child<StatusPanels>("StatusBar1");
+    for (int i = 0; i < 3; ++i)
+        if (status->panelText(i) != rules.panels[i])
+            return QStringLiteral("panel %1: %2, expected %3").arg(i).arg(status->panelText(i), rules.panels[i]);
+
+    const KinshipTable &kinship = form->table();
+    for (int r = 1; r <= KinshipTable::Size; ++r)
+        for (int c = 1; c <= KinshipTable::Size; ++c) {
+            if (kinship.IsAffinity(r, c) != table->flag(r, c))
+                return QStringLiteral("the flag of (%1, %2) changed").arg(r).arg(c);
+            if (kinship.term(r, c) != table->term(r, c))
+                return QStringLiteral("term (%1, %2): \"%3\", expected \"%4\"")
+                    .arg(r)
+                    .arg(c)
+                    .arg(kinship.term(r, c).left(80), table->term(r, c).left(80));
+        }
+    if (checkClipboard) {
+        checkClipboard = false;
+        if (QGuiApplication::clipboard()->text() != expectedClipboard)
+            return QStringLiteral("clipboard: \"%1\", expected \"%2\"")
+                .arg(QGuiApplication::clipboard()->text().left(80), expectedClipboard.left(80));
+    }
+
+    const GridSelection &selection = grid->selection();
+    if (!GridSelection::isCell(selection.current().row, selection.current().column)
+        || !GridSelection::isCell(selection.anchor().row, selection.anchor().column))
+        return QStringLiteral("grid selection outside the table");
+
+    if (stepeny->itemIndex() != degree)
+        return QStringLiteral("chosen degree %1, expected %2").arg(stepeny->itemIndex()).arg(degree);
+    const QString memo = child<QPlainTextEdit>("StepMemo")->toPlainText();
+    if (memo != (degreeLoaded ? memoTexts[degree] : QString()))
+        return QStringLiteral("memo \"%1\" for degree %2").arg(memo.left(80)).arg(degree);
+    if (image->picture() != pictures[degree])
+        return QStringLiteral("the picture is not degree %1's").arg(degree);
+    return QString();
+}
+
+void TestSoak::soak()
+{
+    bool ok = false;
+    const quint32 seed = qEnvironmentVariableIsSet("SOAK_SEED")
+        ? quint32(qEnvironmentVariable("SOAK_SEED").toUInt(&ok, 0))
+        : QRandomGenerator::system()->generate();
+    if (qEnvironmentVariableIsSet("SOAK_SEED") && !ok)
+        QFAIL("SOAK_SEED is not a number");
+    const int steps = qEnvironmentVariableIntValue("SOAK_STEPS", &ok);
+    const int count = ok && steps > 0 ? steps : 3000;
+    qInfo("soak: seed %u, %d steps (repeat with SOAK_SEED=%u SOAK_STEPS=%d)", seed, count, seed, count);
+    rng.seed(seed);
+
+    QElapsedTimer total;
+    total.start();
+    qint64 slowest = 0;
+    QString slowestStep;
+    QStringList recent;
+    // The steps' digest: the same seed must give the same run.
+    QCryptographicHash trace(QCryptographicHash::Sha1);
+    QMap<QString, int> kinds;
+    int reached = 0;
+    for (int i = 0; i < count; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        const int pageBefore = pages->currentIndex();
+        const int itemBefore = stepeny->itemIndex();
+        delivered.clear();
+        expected.clear();
+        const QString what = step();
+        if (pages->currentIndex() != pageBefore)
+            delivery.leftDrag = false; // a hidden picture keeps no drag
+        // A random click may land on an item of the selector: a left release
+        // over the item it chose.
+        if (stepeny->itemIndex() != itemBefore && degree == itemBefore
+            && form->childAt(pointer) == stepeny->itemButton(stepeny->itemIndex())
+            && !(held & Qt::LeftButton)) {
+            degree = stepeny->itemIndex();
+            degreeLoaded = true;
+        }
+        recent << QStringLiteral("%1: %2").arg(i).arg(what);
+        trace.addData(what.toUtf8());
+        kinds[kindOf(what)] += 1;
+        reached += int(delivered.size());
+        if (recent.size() > 8)
+            recent.removeFirst();
+        const QString wrong = mismatch();
+        QVERIFY2(wrong.isEmpty(),
+                 qPrintable(QStringLiteral("seed %1, step %2: %3\nlast steps:\n  %4")
+                                .arg(seed)
+                                .arg(i)
+                                .arg(wrong, recent.join(QStringLiteral("\n  ")))));
+        const qint64 took = clock.elapsed();
+        if (took > slowest) {
+            slowest = took;
+            slowestStep = what;
+        }
+        // Only a bound against a hang: no single step may take this long.
+        QVERIFY2(took < 30000, qPrintable(QStringLiteral("seed %1, step %2 (%3) took %4 ms")
+                                              .arg(seed)
+                                              .arg(i)
+                                              .arg(what)
+                                              .arg(took)));
+    }
+    qInfo("soak: %d steps in %lld ms, slowest step %lld ms (%s); %d presses and moves reached "
+          "the picture; steps digest %s",
+          count, total.elapsed(), slowest, qPrintable(slowestStep), reached,
+          trace.result().toHex().left(12).constData());
+    QStringList summary;
+    for (auto it = kinds.cbegin(); it != kinds.cend(); ++it)
+        summary << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
+    qInfo("soak: %s", qPrintable(summary.join(QStringLiteral(", "))));
+}
+
+// Cases the soak found: Qt keeps the mouse for whatever button was pressed
+// first, while only a left press over the picture may keep it. Steps: "m x y"
+// moves to picture pixels, "p B" and "r B" press and release button L, R or
+// M where the pointer is. At start the bars stand at (210, 85) and (280, 85).
+void TestSoak::anyButtonDelivery_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("reached");
+    // (235, 50): person 1; (230, 88): on KursorFrom; (700, 200): beside the
+    // picture on the page.
+    QTest::newRow("right drag from the picture onto a bar")
+        << "m 235 50; p R; m 230 88; m 236 51; r R"
+        << "[move(235,50) down(235,50) move(236,51)]";
+    QTest::newRow("right press on a bar, then over the picture")
+        << "m 230 88; p R; m 235 50; r R"
+        << "[move(235,50)]";
+    QTest::newRow("middle press beside the picture, then over it")
+        << "m 700 200; p M; m 235 50; m -12 40; r M"
+        << "[move(235,50)]";
+    QTest::newRow("right held on a bar, a left press on the picture drags")
+        << "m 230 88; p R; m 235 50; p L; m -12 40; r R; m -20 30; r L; m -25 30"
+        << "[move(235,50) down(235,50) move(-12,40) move(-20,30)]";
+    QTest::newRow("right held on the picture, a left press on a bar keeps the mouse")
+        << "m 235 50; p R; m 230 88; p L; m 236 60; r L; m 237 61; r R"
+        << "[move(235,50) down(235,50) move(237,61)]";
+    QTest::newRow("left press on a bar keeps the mouse from the picture")
+        << "m 230 88; p L; m 235 50; r L; m 236 50"
+        << "[move(236,50)]";
+}
+
+void TestSoak::anyButtonDelivery()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, reached);
+    const auto buttonOf = [](const QString &letter) {
+        return letter == u"L" ? Qt::LeftButton : letter == u"R" ? Qt::RightButton : Qt::MiddleButton;
+    };
+    QPoint at;
+    for (const QString &s : steps.split(u';')) {
+        const QStringList w = s.simplified().split(u' ');
+        if (w[0] == u"m") {
+            at = fromPicture({ w[1].toInt(), w[2].toInt() });
+            QTest::mouseMove(window(), at);
+        } else if (w[0] == u"p") {
+            QTest::mousePress(window(), buttonOf(w[1]), {}, at);
+        } else {
+            QTest::mouseRelease(window(), buttonOf(w[1]), {}, at);
+        }
+    }
+    QCOMPARE(describe(delivered), reached);
+}
+
+int main(int argc, char *argv[])
+{
+    Application app(argc, argv);
+    TestSoak test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_soak.moc"
