@@ -4,7 +4,9 @@
 // repainted before the next move. The floor is the same stream sent to a
 // plain widget of the same size that does nothing with it. A second floor,
 // a window whose one label shows the mouse position, is the least any window
-// that answers every move with a new text costs.
+// that answers every move with a new text costs. A third floor is the same
+// window with its explanation label hidden, the window as it was before that
+// label: the label must not make a hover much dearer.
 #include "app/application.h"
 #include "app/form1.h"
 #include "benchmarks/figuretable.h"
@@ -89,18 +91,25 @@ int main(int argc, char *argv[])
 
     TForm1 form;
     form.showMaximized();
+    TForm1 unexplained;
+    unexplained.findChild<QLabel *>(QStringLiteral("PairExplanation"))->hide();
+    unexplained.showMaximized();
     QWidget floor;
     floor.setMouseTracking(true);
     floor.showMaximized();
     PositionLabelWindow labelFloor;
     labelFloor.showMaximized();
     if (!QTest::qWaitForWindowExposed(&floor) || !QTest::qWaitForWindowExposed(&form)
-        || !QTest::qWaitForWindowExposed(&labelFloor)) {
+        || !QTest::qWaitForWindowExposed(&labelFloor)
+        || !QTest::qWaitForWindowExposed(&unexplained)) {
         std::fputs("the windows were not shown\n", stderr);
         return 2;
     }
+    // Each window works out its explanations when it is first activated.
+    unexplained.activateWindow();
+    const bool unexplainedActive = QTest::qWaitForWindowActive(&unexplained);
     form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&form)) {
+    if (!unexplainedActive || !QTest::qWaitForWindowActive(&form)) {
         std::fputs("the window did not become active\n", stderr);
         return 2;
     }
@@ -118,8 +127,9 @@ int main(int argc, char *argv[])
     const QList<QPoint> jumping = toWindow(jumpingStream());
 
     // Person 3 is the reference, so most pairs have a term.
-    QTest::mouseClick(
-        form.windowHandle(), Qt::LeftButton, {}, origin + PersonBoxes::box(3).center());
+    for (TForm1 *f : { &form, &unexplained })
+        QTest::mouseClick(
+            f->windowHandle(), Qt::LeftButton, {}, origin + PersonBoxes::box(3).center());
 
     // The figures count only if every move reached the handler and its
     // repaints were done before the next move.
@@ -160,6 +170,23 @@ int main(int argc, char *argv[])
             QStringLiteral("hover, 10 moves a person, floor: one label showing the position"),
             rounds.measuredNs / 1000, rounds.floorNs / 1000, QStringLiteral("µs/move"), 1.5);
     }
+    // Both windows answer every move alike; only the shown label differs.
+    // The typical stream is held to 1.2×; the worst case, where the label
+    // changes at every move, to 1.5×.
+    const auto compareUnexplained
+        = [&](const QString &figure, const QList<QPoint> &moves, double maxRatio) {
+              PairedRounds rounds(5);
+              rounds.run([&] { send(form.windowHandle(), moves); },
+                  [&] { send(unexplained.windowHandle(), moves); }, int(moves.size()));
+              table.addRatio(figure, rounds.measuredNs / 1000, rounds.floorNs / 1000,
+                  QStringLiteral("µs/move"), maxRatio);
+          };
+    compareUnexplained(
+        QStringLiteral("hover, 10 moves a person, floor: the window without its explanation label"),
+        gliding, 1.2);
+    compareUnexplained(QStringLiteral("hover, a new person every move, floor: the window without "
+                                      "its explanation label"),
+        jumping, 1.5);
     table.print();
     return 0;
 }
