@@ -17,6 +17,27 @@ QString canonical(const QString &term)
     return SpellingVariants::toEngine(term.trimmed());
 }
 
+// Every term a stored term gives, in the engine's words: "невестка
+// (сношенница)" gives сношенница (its dictionary form) and невестка.
+QStringList namesOf(const QString &term)
+{
+    QStringList names { canonical(term) };
+    const qsizetype open = term.indexOf(u'(');
+    if (open > 0) {
+        const QString before = canonical(term.left(open));
+        const QString inside = canonical(term.mid(open + 1).remove(u')'));
+        for (const QString &name : { before, inside })
+            if (!name.isEmpty() && !names.contains(name))
+                names.append(name);
+    }
+    return names;
+}
+
+bool shareAName(const QStringList &a, const QStringList &b)
+{
+    return std::any_of(a.begin(), a.end(), [&](const QString &name) { return b.contains(name); });
+}
+
 // 1 feminine, 0 masculine, -1 a word the lexicon does not know.
 int sexOf(const QString &term)
 {
@@ -124,17 +145,36 @@ QStringList Quiz::wrongAnswers(const KinshipTable &table, const QString &rightTe
         int nearness;
         quint32 tie;
     };
-    const QString rightCanonical = canonical(rightTerm);
+    // Names the table gives together in one term ("невестка (сношенница)")
+    // are one answer: where one of them is right, no other is offered as
+    // wrong, and no two of them are offered side by side.
+    QList<QStringList> together;
+    for (int r = 1; r <= N; ++r)
+        for (int c = 1; c <= N; ++c)
+            if (const QStringList names = namesOf(table.term(r, c)); names.size() > 1)
+                together.append(names);
+    const auto answerOf = [&](const QString &term) {
+        QStringList names = namesOf(term);
+        for (const QStringList &group : together)
+            if (shareAName(group, names))
+                for (const QString &name : group)
+                    if (!names.contains(name))
+                        names.append(name);
+        return names;
+    };
+    const QStringList rightNames = answerOf(rightTerm);
     const int rightSex = sexOf(rightTerm);
     QStringList seen;
     QList<Candidate> candidates;
     for (int r = 1; r <= N; ++r)
         for (int c = 1; c <= N; ++c) {
             const QString term = table.term(r, c).trimmed();
-            const QString key = canonical(term);
-            if (term.isEmpty() || key == rightCanonical || seen.contains(key))
+            if (term.isEmpty())
                 continue;
-            seen.append(key);
+            const QStringList names = answerOf(term);
+            if (shareAName(names, rightNames) || shareAName(names, seen))
+                continue;
+            seen.append(names);
             const int sex = sexOf(term);
             const int nearness = (rightSex >= 0 && sex == rightSex ? 2 : 0)
                 + (table.IsAffinity(r, c) == rightByMarriage ? 1 : 0);

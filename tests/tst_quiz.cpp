@@ -118,7 +118,8 @@ void tst_Quiz::nearMisses()
 }
 
 // "свёкр" and "свёкор" are one term: neither is offered as a wrong answer to
-// the other, and only one of "тётка" and "тётя" is offered.
+// the other, and only one of "тётка" and "тётя" is offered; "невестка" and
+// "невестка (сношенница)" share a name and are never offered side by side.
 void tst_Quiz::spellingsOfOneTermAreOneAnswer()
 {
     const KinshipTable table = KinshipTable::fromText(QStringLiteral("1\t2\t1\tсвёкр\r\n"
@@ -132,6 +133,21 @@ void tst_Quiz::spellingsOfOneTermAreOneAnswer()
     QCOMPARE(wrong.size(), 2);
     QCOMPARE(wrong.at(0), QStringLiteral("брат"));
     QVERIFY(wrong.at(1) == QStringLiteral("тётка") || wrong.at(1) == QStringLiteral("тётя"));
+
+    // A term with a second name in brackets is one answer with each of its
+    // names, either way round.
+    const KinshipTable brackets
+        = KinshipTable::fromText(QStringLiteral("1\t2\t1\tневестка (сношенница)\r\n"
+                                                "2\t1\t1\tневестка\r\n"
+                                                "3\t4\t1\tсношенница\r\n"
+                                                "5\t6\t0\tсестра\r\n"));
+    for (const QString &right : { QStringLiteral("невестка (сношенница)"),
+             QStringLiteral("невестка"), QStringLiteral("сношенница") }) {
+        QCOMPARE(Quiz::wrongAnswers(brackets, right, true, 3, random),
+            QStringList { QStringLiteral("сестра") });
+    }
+    wrong = Quiz::wrongAnswers(brackets, QStringLiteral("сестра"), false, 3, random);
+    QCOMPARE(wrong.size(), 1);
 }
 
 void tst_Quiz::filterLimitsThePairs_data()
