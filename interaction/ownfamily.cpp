@@ -1,7 +1,9 @@
 #include "interaction/ownfamily.h"
 
 #include "interaction/relations.h"
+#include "kinship/chainwords.h"
 #include "kinship/explanation.h"
+#include "kinship/lexicon.h"
 
 #include <QCollator>
 
@@ -256,6 +258,51 @@ QString OwnFamily::label(int person) const
     return term.isEmpty() ? QStringLiteral("№ %1").arg(person + 1) : term;
 }
 
+QString OwnFamily::nominative(int person) const
+{
+    if (!contains(person))
+        return QString();
+    const QString name = fam.displayName(person);
+    return name.isEmpty() ? label(person) : u'«' + name + u'»';
+}
+
+QString OwnFamily::genitive(int person) const
+{
+    if (!contains(person) || !fam.displayName(person).isEmpty())
+        return nominative(person);
+    if (person == self)
+        return QStringLiteral("меня");
+    const QString term = toMe[size_t(person)].term;
+    const Lexicon::Entry *entry = term.isEmpty() ? nullptr : Lexicon::instance().find(term);
+    if (entry && !entry->genitive.isEmpty())
+        return entry->genitive;
+    // A number needs no case; a word the lexicon cannot decline is quoted.
+    return term.isEmpty() ? label(person) : u'«' + term + u'»';
+}
+
+// "тёща — мать жены" and then the relative in the genitive: "тёщи", «Мария»;
+// an unnamed "Я" at the end reads "мать моей жены".
+QString OwnFamily::explain(const Relation &relation, int person, int relative) const
+{
+    const QList<ChainStep> steps = Explanation::steps(graph(), relation);
+    const bool possessive = relative == self && fam.displayName(self).isEmpty() && !steps.isEmpty()
+        && steps.first().sex != FamilyGraph::Sex::Unknown;
+    if (!possessive)
+        return Explanation::russian(steps, nominative(person), genitive(relative));
+    const bool feminine = steps.first().sex == FamilyGraph::Sex::Female;
+    const QString chain = ChainWords::text(steps);
+    if (chain.isEmpty())
+        return QString();
+    QString text = nominative(person) + QStringLiteral(" — ");
+    if (steps.size() == 1)
+        return text + (feminine ? QStringLiteral("моя ") : QStringLiteral("мой ")) + chain;
+    // The chain without its first step reads the same up to the first step's
+    // word in the genitive, which ends the chain.
+    const qsizetype head = ChainWords::text(steps.mid(1)).size();
+    return text + chain.left(head)
+        + (feminine ? QStringLiteral(" моей ") : QStringLiteral(" моего ")) + chain.mid(head + 1);
+}
+
 OwnFamily::Pair OwnFamily::pair(int hovered, int reference) const
 {
     Pair p;
@@ -270,9 +317,8 @@ OwnFamily::Pair OwnFamily::pair(int hovered, int reference) const
     p.colour = to.term.isEmpty() ? Relations::NoTerm
         : to.byMarriage          ? Relations::Marriage
                                  : Relations::Blood;
-    const Explanation::Namer namer = [this](int person) { return label(person); };
-    p.russian = Explanation::russian(graph(), to, hovered, reference, namer);
-    p.russianBack = Explanation::russian(graph(), back, reference, hovered, namer);
+    p.russian = explain(to, hovered, reference);
+    p.russianBack = explain(back, reference, hovered);
     return p;
 }
 

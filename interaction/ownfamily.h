@@ -84,6 +84,13 @@ public:
 
     // The name, or for an unnamed person the term to "Я" ("Я" for "Я").
     QString label(int person) const;
+    // The person in running Russian text, as its subject and after a word
+    // that takes the genitive ("для"): the program's own labels are declined
+    // (Я, меня; свёкор, свёкра), a name the user gave stands in quotes as
+    // given («Мария»), since names and surnames declined by rule would too
+    // often come out wrong.
+    QString nominative(int person) const;
+    QString genitive(int person) const;
     Pair pair(int hovered, int reference) const;
     // Everyone but the reference, grouped blood, marriage, no term, then
     // sorted by key; only names containing filter (case aside).
@@ -98,6 +105,7 @@ private:
     int parentOf(int person, Sex sex) const;
     int spouseOf(int person) const;
     QList<int> reachableFromMe(int without) const;
+    QString explain(const Relation &relation, int person, int relative) const;
 
     GedcomFamily fam;
     std::unique_ptr<KinshipEngine> engine;

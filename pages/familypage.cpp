@@ -110,7 +110,7 @@ void FamilyPage::refresh()
                            "остальных найдёт поиск по имени в списке.")
                 .arg(own.count())
                 .arg(FamilyLayout::Radius)
-                .arg(quoted(own.label(ref))));
+                .arg(own.genitive(ref)));
     fillList();
     showPair();
 }
@@ -132,7 +132,7 @@ void FamilyPage::showPair()
     const int ref = own.reference();
     const int hovered = own.hovered();
     if (hovered < 0 || hovered == ref) {
-        ui->termLabel->setText(QStringLiteral("Выбран: %1").arg(quoted(own.label(ref))));
+        ui->termLabel->setText(QStringLiteral("Выбран: %1").arg(own.nominative(ref)));
         ui->termLabel->setStyleSheet({});
         ui->backLabel->clear();
         ui->explanationLabel->clear();
@@ -140,15 +140,15 @@ void FamilyPage::showPair()
     }
     const OwnFamily::Pair p = own.pair(hovered, ref);
     const QString none = QStringLiteral("термина нет");
-    ui->termLabel->setText(QStringLiteral("%1 — %3 для %2")
-                               .arg(quoted(own.label(hovered)), quoted(own.label(ref)),
-                                   p.term.isEmpty() ? none : p.term));
+    ui->termLabel->setText(
+        QStringLiteral("%1 — %3 для %2")
+            .arg(own.nominative(hovered), own.genitive(ref), p.term.isEmpty() ? none : p.term));
     ui->termLabel->setStyleSheet(
         QStringLiteral("QLabel { background: %1; border: 2px solid %2; padding: 3px; }")
             .arg(FamilyTreeView::paleTint(p.colour).name(), p.colour.name()));
-    ui->backLabel->setText(QStringLiteral("%1 — %3 для %2")
-                               .arg(quoted(own.label(ref)), quoted(own.label(hovered)),
-                                   p.back.isEmpty() ? none : p.back));
+    ui->backLabel->setText(
+        QStringLiteral("%1 — %3 для %2")
+            .arg(own.nominative(ref), own.genitive(hovered), p.back.isEmpty() ? none : p.back));
     ui->explanationLabel->setText(p.russian + u'\n' + p.russianBack);
 }
 
@@ -172,7 +172,7 @@ void FamilyPage::addRelative(OwnFamily::Kin kin)
 {
     if (own.addRelative(own.reference(), kin) < 0) {
         say(QStringLiteral("У %1 уже есть %2.")
-                .arg(quoted(own.label(own.reference())),
+                .arg(own.genitive(own.reference()),
                     kin == OwnFamily::Kin::Father ? u"отец" : u"мать"));
         return;
     }
@@ -191,7 +191,7 @@ void FamilyPage::removeReference()
         for (int p : cut)
             names.append(own.label(p));
         if (!confirm(QStringLiteral("Без %1 от семьи отделятся: %2. Удалить?")
-                         .arg(quoted(own.label(person)), names.join(QStringLiteral(", ")))))
+                         .arg(own.genitive(person), names.join(QStringLiteral(", ")))))
             return;
     }
     own.remove(person);

@@ -133,20 +133,20 @@ void TestFamilyPage::inLawsBothWays_data()
     QTest::addColumn<int>("hovered");
     QTest::addColumn<QString>("term");
     QTest::addColumn<QString>("back");
-    QTest::newRow("свёкор") << 0 << 2 << "«свёкор» — свёкор для «Я»"
-                            << "«Я» — сноха для «свёкор»";
-    QTest::newRow("свекровь") << 0 << 3 << "«свекровь» — свекровь для «Я»"
-                              << "«Я» — сноха для «свекровь»";
-    QTest::newRow("деверь") << 0 << 4 << "«деверь» — деверь для «Я»"
-                            << "«Я» — невестка для «деверь»";
-    QTest::newRow("золовка") << 0 << 5 << "«золовка» — золовка для «Я»"
-                             << "«Я» — невестка для «золовка»";
-    QTest::newRow("сват") << 6 << 2 << "«свёкор» — сват для «отец»"
-                          << "«отец» — сват для «свёкор»";
-    QTest::newRow("сватья") << 2 << 7 << "«мать» — сватья для «свёкор»"
-                            << "«свёкор» — сват для «мать»";
-    QTest::newRow("внук") << 3 << 8 << "«сын» — внук для «свекровь»"
-                          << "«свекровь» — бабушка для «сын»";
+    QTest::newRow("свёкор") << 0 << 2 << "свёкор — свёкор для меня"
+                            << "Я — сноха для свёкра";
+    QTest::newRow("свекровь") << 0 << 3 << "свекровь — свекровь для меня"
+                              << "Я — сноха для свекрови";
+    QTest::newRow("деверь") << 0 << 4 << "деверь — деверь для меня"
+                            << "Я — невестка для деверя";
+    QTest::newRow("золовка") << 0 << 5 << "золовка — золовка для меня"
+                             << "Я — невестка для золовки";
+    QTest::newRow("сват") << 6 << 2 << "свёкор — сват для отца"
+                          << "отец — сват для свёкра";
+    QTest::newRow("сватья") << 2 << 7 << "мать — сватья для свёкра"
+                            << "свёкор — сват для матери";
+    QTest::newRow("внук") << 3 << 8 << "сын — внук для свекрови"
+                          << "свекровь — бабушка для сына";
 }
 
 void TestFamilyPage::inLawsBothWays()
@@ -175,11 +175,16 @@ void TestFamilyPage::namesShowInTreeAndExplanation()
     d->choose(0);
     d->name("Мария");
     d->hover(2);
+    // Names the user gave stand in quotes as given; the program's own labels
+    // are declined.
     QCOMPARE(d->text("termLabel"), "«Пётр Иванович» — свёкор для «Мария»");
-    QCOMPARE(d->text("explanationLabel").section(u'\n', 0, 0), "Пётр Иванович — отец мужа Мария");
+    QCOMPARE(d->text("explanationLabel"),
+        "«Пётр Иванович» — отец мужа «Мария»\n«Мария» — жена сына «Пётр Иванович»");
     // An unnamed person is still known by the term to "Я".
     d->hover(3);
-    QCOMPARE(d->text("backLabel"), "«Мария» — сноха для «свекровь»");
+    QCOMPARE(d->text("backLabel"), "«Мария» — сноха для свекрови");
+    QCOMPARE(
+        d->text("explanationLabel"), "свекровь — мать мужа «Мария»\n«Мария» — жена сына свекрови");
 }
 
 void TestFamilyPage::undoByKey()

@@ -32,6 +32,8 @@ private slots:
     void secondFatherIsRefused();
     void unnamedAreNamedByRelationToMe();
     void explanationUsesNames();
+    void explanationDeclinesTheProgramsLabels_data();
+    void explanationDeclinesTheProgramsLabels();
     void removalSaysWhoIsCutOff();
     void removalFollowsIndices();
     void undoGoesBackStepByStep();
@@ -175,9 +177,57 @@ void TestOwnFamily::explanationUsesNames()
     w.f.setName(w.hisFather, "Пётр");
     w.f.setName(w.me, "Мария");
     const OwnFamily::Pair p = w.f.pair(w.hisFather, w.me);
-    QVERIFY2(p.russian.startsWith("Пётр — "), qPrintable(p.russian));
-    QVERIFY2(p.russian.contains("Мария"), qPrintable(p.russian));
-    QVERIFY2(p.russianBack.startsWith("Мария — "), qPrintable(p.russianBack));
+    QCOMPARE(p.russian, "«Пётр» — отец мужа «Мария»");
+    QCOMPARE(p.russianBack, "«Мария» — жена сына «Пётр»");
+}
+
+void TestOwnFamily::explanationDeclinesTheProgramsLabels_data()
+{
+    QTest::addColumn<QString>("hovered");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("russian");
+    QTest::addColumn<QString>("russianBack");
+    // The end of a chain is in the genitive: "Я" becomes a possessive before
+    // the last word, a term its genitive.
+    QTest::newRow("father") << "myFather"
+                            << "me"
+                            << "отец — мой отец"
+                            << "Я — дочь отца";
+    QTest::newRow("husband's father") << "hisFather"
+                                      << "me"
+                                      << "свёкор — отец моего мужа"
+                                      << "Я — жена сына свёкра";
+    QTest::newRow("husband's sister") << "hisSister"
+                                      << "me"
+                                      << "золовка — сестра моего мужа"
+                                      << "Я — жена брата золовки";
+    QTest::newRow("between in-laws") << "hisBrother"
+                                     << "hisMother"
+                                     << "деверь — сын свекрови"
+                                     << "свекровь — мать деверя";
+    QTest::newRow("wife's father, both in-laws") << "myFather"
+                                                 << "hisFather"
+                                                 << "отец — отец жены сына свёкра"
+                                                 << "свёкор — отец мужа дочери отца";
+}
+
+void TestOwnFamily::explanationDeclinesTheProgramsLabels()
+{
+    QFETCH(QString, hovered);
+    QFETCH(QString, reference);
+    QFETCH(QString, russian);
+    QFETCH(QString, russianBack);
+    Wedding w;
+    const QHash<QString, int> persons { { "me", w.me }, { "myFather", w.myFather },
+        { "hisFather", w.hisFather }, { "hisMother", w.hisMother }, { "hisBrother", w.hisBrother },
+        { "hisSister", w.hisSister } };
+    const OwnFamily::Pair p = w.f.pair(persons[hovered], persons[reference]);
+    QCOMPARE(p.russian, russian);
+    QCOMPARE(p.russianBack, russianBack);
+    QCOMPARE(w.f.genitive(w.me), "меня");
+    QCOMPARE(w.f.nominative(w.me), "Я");
+    w.f.setName(w.me, "Мария");
+    QCOMPARE(w.f.genitive(w.me), "«Мария»");
 }
 
 void TestOwnFamily::removalSaysWhoIsCutOff()
