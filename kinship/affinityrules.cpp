@@ -13,8 +13,6 @@ struct Definition {
 // Each term both ways: the rule for a term has its partner for the other
 // person of the pair, so a pair is named either both ways or neither.
 const Definition definitions[] = {
-    { u"муж", u"муж" },
-    { u"жена", u"жена" },
     // A blood relative's spouse and the spouse's blood relatives.
     { u"жена сына", u"сноха" },
     { u"отец мужа", u"свёкор" },
@@ -69,10 +67,21 @@ const QList<AffinityRules::Rule> &AffinityRules::rules()
                 [](const ChainStep &step) { return step.move == KinshipMove::Spouse; }));
             rules.append(rule);
         }
+        for (Rule &rule : rules) {
+            const ChainStep &last = rule.steps.last();
+            if (last.sex != FamilyGraph::Sex::Male || last.move == KinshipMove::Spouse)
+                continue;
+            for (const Rule &other : std::as_const(rules)) {
+                if (other.steps.size() != rule.steps.size()
+                    || other.steps.last().sex != FamilyGraph::Sex::Female)
+                    continue;
+                QList<ChainStep> steps = other.steps;
+                steps.last().sex = FamilyGraph::Sex::Male;
+                if (steps == rule.steps)
+                    rule.eitherSex = rule.term + QStringLiteral(" или ") + other.term;
+            }
+        }
         std::stable_sort(rules.begin(), rules.end(), [](const Rule &a, const Rule &b) {
-            const bool spouseA = a.steps.size() == 1, spouseB = b.steps.size() == 1;
-            if (spouseA != spouseB)
-                return spouseA;
             if (a.marriages != b.marriages)
                 return a.marriages < b.marriages;
             return a.steps.size() < b.steps.size();
@@ -80,4 +89,30 @@ const QList<AffinityRules::Rule> &AffinityRules::rules()
         return rules;
     }();
     return list;
+}
+
+bool AffinityRules::manAndWoman(FamilyGraph::Sex a, FamilyGraph::Sex b)
+{
+    return a != FamilyGraph::Sex::Unknown && b != FamilyGraph::Sex::Unknown && a != b;
+}
+
+QString AffinityRules::spouse(FamilyGraph::Sex own, FamilyGraph::Sex spouse)
+{
+    const bool female = spouse == FamilyGraph::Sex::Female;
+    if (manAndWoman(own, spouse))
+        return female ? QStringLiteral("жена") : QStringLiteral("муж");
+    // A spouse of unknown sex is супруг, the word the law uses for either.
+    return female ? QStringLiteral("супруга") : QStringLiteral("супруг");
+}
+
+QString AffinityRules::former(const QString &term, FamilyGraph::Sex sex)
+{
+    if (term.isEmpty())
+        return term;
+    const QString either = QStringLiteral(" или ");
+    if (sex == FamilyGraph::Sex::Unknown && term.contains(either))
+        return former(term.section(either, 0, 0), FamilyGraph::Sex::Male) + either
+            + former(term.section(either, 1), FamilyGraph::Sex::Female);
+    return (sex == FamilyGraph::Sex::Female ? QStringLiteral("бывшая ") : QStringLiteral("бывший "))
+        + term;
 }

@@ -2,6 +2,7 @@
 
 #include "kinship/affinityrules.h"
 #include "kinship/bloodterms.h"
+#include "kinship/siblinghood.h"
 
 #include <algorithm>
 #include <climits>
@@ -65,12 +66,13 @@ struct KinshipEngine::Search {
     bool wanted(int person) const { return target < 0 || person == target; }
     bool done() const { return target >= 0 && named[size_t(target)]; }
 
+    // A term by marriage through a marriage that ended says so: бывшая тёща.
     void name(int person, const QString &term, bool marriage, const QList<PathStep> &path)
     {
         Relation &r = result[size_t(person)];
-        r.term = term;
         r.byMarriage = marriage && !term.isEmpty();
         r.path = path;
+        r.relative = relative;
         r.throughDivorce = false;
         int from = relative;
         for (const PathStep &step : path) {
@@ -80,7 +82,17 @@ struct KinshipEngine::Search {
                         r.throughDivorce = true;
             from = step.person;
         }
+        r.term = r.byMarriage && r.throughDivorce ? AffinityRules::former(term, graph.sex(person))
+                                                  : term;
         named[size_t(person)] = true;
+    }
+
+    bool adopted(int child, int parent) const
+    {
+        const auto parents = graph.parents(child);
+        return std::any_of(parents.begin(), parents.end(), [parent](const auto &link) {
+            return link.person == parent && link.kind == FamilyGraph::Parentage::Adoption;
+        });
     }
 
     bool isParent(int parent, int child) const
@@ -139,14 +151,22 @@ struct KinshipEngine::Search {
         if (done())
             return;
         if (index == rule.steps.size()) {
+            // A person of unknown sex at the end gets both words of the pair.
             if (!named[size_t(from)] && wanted(from))
-                name(from, rule.term, true, path);
+                name(
+                    from, graph.sex(from) == Sex::Unknown ? rule.eitherSex : rule.term, true, path);
             return;
         }
         const ChainStep &step = rule.steps[index];
         const bool last = repeat + 1 >= step.count;
+        const bool end = last && index + 1 == rule.steps.size();
         forEachMove(from, step.move, [&](int to) {
-            if (last && graph.sex(to) != step.sex)
+            const Sex sex = graph.sex(to);
+            if (last && sex != step.sex
+                && !(end && sex == Sex::Unknown && !rule.eitherSex.isEmpty()))
+                return;
+            if (step.move == Move::Spouse
+                && !AffinityRules::manAndWoman(graph.sex(from), graph.sex(to)))
                 return;
             if (to == relative || std::any_of(path.begin(), path.end(), [to](const PathStep &s) {
                     return s.person == to;
@@ -161,12 +181,21 @@ struct KinshipEngine::Search {
         });
     }
 
-    void matchRules(bool spouseOnly)
+    void matchRules()
     {
         QList<PathStep> path;
         for (const AffinityRules::Rule &rule : AffinityRules::rules())
-            if ((rule.steps.size() == 1) == spouseOnly)
-                matchRule(rule, 0, 0, relative, path);
+            matchRule(rule, 0, 0, relative, path);
+    }
+
+    // The spouses, of every marriage, before anyone else.
+    void spouses()
+    {
+        forEachMove(relative, Move::Spouse, [&](int spouse) {
+            if (!named[size_t(spouse)] && wanted(spouse))
+                name(spouse, AffinityRules::spouse(graph.sex(relative), graph.sex(spouse)), true,
+                    { { Move::Spouse, spouse } });
+        });
     }
 
     // Kinship by blood: up from the relative to every ancestor, then down
@@ -236,9 +265,23 @@ struct KinshipEngine::Search {
             if (named[size_t(a)] || total[size_t(a)] < 0 || !wanted(a))
                 continue;
             const int u = upPart[size_t(a)], d = total[size_t(a)] - u;
-            const QString term = BloodTerms::term(u, d, graph.sex(a));
+            QString term = BloodTerms::term(u, d, graph.sex(a));
             if (term.isEmpty())
                 continue;
+            // A parent or child by adoption is named so; the relatives beyond
+            // the adoption are named as by birth, as the law has them.
+            if (u + d == 1 && (u == 1 ? adopted(relative, a) : adopted(a, relative)))
+                term = BloodTerms::adoptive(u == 1, graph.sex(a));
+            // A half brother is explained through the one common parent.
+            if (u == 1 && d == 1) {
+                const Siblinghood::Kind kind = Siblinghood::of(graph, relative, a);
+                if (Siblinghood::isHalf(kind)) {
+                    const int parent = Siblinghood::commonParent(graph, relative, a);
+                    name(a, BloodTerms::halfSibling(kind, graph.sex(a)), false,
+                        { { Move::Parent, parent }, { Move::Child, a } });
+                    continue;
+                }
+            }
             // The line from the relative up to the common ancestor and down to a.
             std::vector<int> line;
             int top = a;
@@ -365,11 +408,11 @@ struct KinshipEngine::Search {
         named[size_t(relative)] = true;
         if (done())
             return;
-        matchRules(true);
+        spouses();
         if (!done())
             blood();
         if (!done())
-            matchRules(false);
+            matchRules();
         if (!done())
             shortestChains();
     }
