@@ -49,6 +49,19 @@ public:
         QTest::mouseMove(page.tree(), at);
     }
     QString text(const char *label) const { return child<QLabel>(label)->text(); }
+    // Chooses the reference, moves over the other person and checks both
+    // labels and the colour of the frame.
+    void showsPair(int reference, int hovered, const QString &term, const QString &back,
+        const QString &colour) const
+    {
+        choose(reference);
+        hover(hovered);
+        QCOMPARE(page.family().hovered(), hovered);
+        QCOMPARE(text("termLabel"), term);
+        QCOMPARE(text("backLabel"), back);
+        const QString style = child<QLabel>("termLabel")->styleSheet();
+        QVERIFY2(style.contains(colour), qPrintable(style));
+    }
     void name(const QString &name) const
     {
         QLineEdit *edit = child<QLineEdit>("nameEdit");
@@ -160,14 +173,8 @@ void TestFamilyPage::inLawsBothWays()
     QFETCH(QString, term);
     QFETCH(QString, back);
     buildWedding();
-    d->choose(reference);
-    d->hover(hovered);
-    QCOMPARE(page->family().hovered(), hovered);
-    QCOMPARE(d->text("termLabel"), term);
-    QCOMPARE(d->text("backLabel"), back);
     // Blood terms are framed red, terms by marriage blue.
-    const QString style = d->child<QLabel>("termLabel")->styleSheet();
-    QVERIFY2(style.contains(term.contains("внук") ? "#ff0000" : "#0000ff"), qPrintable(style));
+    d->showsPair(reference, hovered, term, back, term.contains("внук") ? "#ff0000" : "#0000ff");
     QVERIFY(!d->text("explanationLabel").isEmpty());
 }
 
@@ -228,13 +235,7 @@ void TestFamilyPage::stepAndHalfBothWays()
     QFETCH(QString, colour);
     QFETCH(QString, explanation);
     buildRemarriage();
-    d->choose(reference);
-    d->hover(hovered);
-    QCOMPARE(page->family().hovered(), hovered);
-    QCOMPARE(d->text("termLabel"), term);
-    QCOMPARE(d->text("backLabel"), back);
-    const QString style = d->child<QLabel>("termLabel")->styleSheet();
-    QVERIFY2(style.contains(colour), qPrintable(style));
+    d->showsPair(reference, hovered, term, back, colour);
     QCOMPARE(d->text("explanationLabel"), explanation);
 }
 
