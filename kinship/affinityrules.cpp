@@ -8,6 +8,7 @@ namespace {
 struct Definition {
     const char16_t *chain;
     const char16_t *term;
+    bool stepFamily = false;
 };
 
 // Each term both ways: the rule for a term has its partner for the other
@@ -26,22 +27,22 @@ const Definition definitions[] = {
     { u"муж сестры", u"зять" },
     { u"брат жены", u"шурин" },
     { u"сестра жены", u"свояченица" },
-    { u"муж матери", u"отчим" },
-    { u"жена отца", u"мачеха" },
-    { u"сын жены", u"пасынок" },
-    { u"сын мужа", u"пасынок" },
-    { u"дочь жены", u"падчерица" },
-    { u"дочь мужа", u"падчерица" },
+    { u"муж матери", u"отчим", true },
+    { u"жена отца", u"мачеха", true },
+    { u"сын жены", u"пасынок", true },
+    { u"сын мужа", u"пасынок", true },
+    { u"дочь жены", u"падчерица", true },
+    { u"дочь мужа", u"падчерица", true },
     // A marriage in the middle: the parents of the two spouses.
     { u"отец жены сына", u"сват" },
     { u"мать жены сына", u"сватья" },
     { u"отец мужа дочери", u"сват" },
     { u"мать мужа дочери", u"сватья" },
     // The children of a stepparent.
-    { u"сын жены отца", u"сводный брат" },
-    { u"дочь жены отца", u"сводная сестра" },
-    { u"сын мужа матери", u"сводный брат" },
-    { u"дочь мужа матери", u"сводная сестра" },
+    { u"сын жены отца", u"сводный брат", true },
+    { u"дочь жены отца", u"сводная сестра", true },
+    { u"сын мужа матери", u"сводный брат", true },
+    { u"дочь мужа матери", u"сводная сестра", true },
     // Two marriages: the spouses of a brother or sister of one's spouse.
     { u"муж сестры жены", u"свояк" },
     { u"жена брата мужа", u"сношенница" },
@@ -59,6 +60,7 @@ const QList<AffinityRules::Rule> &AffinityRules::rules()
             Rule rule;
             rule.chain = QString::fromUtf16(definition.chain);
             rule.term = QString::fromUtf16(definition.term);
+            rule.stepFamily = definition.stepFamily;
             const auto steps = ChainWords::parse(rule.chain);
             if (!steps)
                 throw std::logic_error("an affinity rule is not a chain of plain words");

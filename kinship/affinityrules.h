@@ -14,7 +14,8 @@
 //
 // The spouse is муж or жена in a marriage of a man and a woman, otherwise
 // супруг or супруга by the spouse's own sex. A relation through a marriage
-// that ended in divorce takes бывший or бывшая (бывшая жена, бывшая тёща).
+// that ended in divorce takes бывший or бывшая (бывшая жена, бывшая тёща),
+// except the step family, which has no term through it.
 class AffinityRules {
 public:
     struct Rule {
@@ -26,6 +27,11 @@ public:
         // ends in a marriage or has no partner of the other sex.
         QString eitherSex;
         int marriages = 0;
+        // A stepparent, stepchild or stepbrother: named only through a
+        // marriage that lasts. Through one that ended, the family does not
+        // say whether the two ever were a family (the child may have been
+        // born after the divorce), so only the chain is given.
+        bool stepFamily = false;
     };
 
     // Ordered as the engine tries them: the fewest marriages, then the fewest

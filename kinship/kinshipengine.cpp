@@ -73,18 +73,23 @@ struct KinshipEngine::Search {
         r.byMarriage = marriage && !term.isEmpty();
         r.path = path;
         r.relative = relative;
-        r.throughDivorce = false;
+        r.throughDivorce = divorced(path);
+        r.term = r.byMarriage && r.throughDivorce ? AffinityRules::former(term, graph.sex(person))
+                                                  : term;
+        named[size_t(person)] = true;
+    }
+
+    bool divorced(const QList<PathStep> &path) const
+    {
         int from = relative;
         for (const PathStep &step : path) {
             if (step.move == Move::Spouse)
                 for (const auto &link : graph.spouses(from))
                     if (link.person == step.person && link.state == FamilyGraph::Marriage::Divorced)
-                        r.throughDivorce = true;
+                        return true;
             from = step.person;
         }
-        r.term = r.byMarriage && r.throughDivorce ? AffinityRules::former(term, graph.sex(person))
-                                                  : term;
-        named[size_t(person)] = true;
+        return false;
     }
 
     bool adopted(int child, int parent) const
@@ -152,7 +157,7 @@ struct KinshipEngine::Search {
             return;
         if (index == rule.steps.size()) {
             // A person of unknown sex at the end gets both words of the pair.
-            if (!named[size_t(from)] && wanted(from))
+            if (!named[size_t(from)] && wanted(from) && !(rule.stepFamily && divorced(path)))
                 name(
                     from, graph.sex(from) == Sex::Unknown ? rule.eitherSex : rule.term, true, path);
             return;

@@ -174,14 +174,15 @@ void tst_GedcomFamily::engineNamesTheFileFamily_data()
                             << "I4"
                             << "мачеха"
                             << "жена отца";
-    QTest::newRow("бывшая мачеха") << "I2"
-                                   << "I6"
-                                   << "бывшая мачеха"
-                                   << "бывшая жена отца";
-    QTest::newRow("бывший пасынок") << "I6"
-                                    << "I2"
-                                    << "бывший пасынок или бывшая падчерица"
-                                    << "сын или дочь бывшего мужа";
+    // Иван's first wife was never Саша's stepmother as far as the file says.
+    QTest::newRow("no step term through a divorce") << "I2"
+                                                    << "I6"
+                                                    << ""
+                                                    << "мать единокровного брата";
+    QTest::newRow("no step term back") << "I6"
+                                       << "I2"
+                                       << ""
+                                       << "сын или дочь бывшего мужа";
 }
 
 void tst_GedcomFamily::engineNamesTheFileFamily()
@@ -197,7 +198,7 @@ void tst_GedcomFamily::engineNamesTheFileFamily()
     QCOMPARE(r.term, term);
     QCOMPARE(ChainWords::text(Explanation::steps(f.graph(), r)), chain);
     // Named one way, named the other.
-    QVERIFY(!relation(f.graph(), pb, pa).term.isEmpty());
+    QCOMPARE(relation(f.graph(), pb, pa).term.isEmpty(), term.isEmpty());
 }
 
 void tst_GedcomFamily::grampsExample()

@@ -464,6 +464,15 @@ void tst_KinshipEngine::families_data()
                                    << "бывшая сноха"
                                    << "отец бывшего мужа"
                                    << "бывшая жена сына" << true;
+    // Анна may have left Пётр before Ольга was born, as far as the family
+    // says: no step term through a marriage that ended, and of the equally
+    // short chains the one the search meets first.
+    QTest::newRow("бывшая жена отца") << r << "Анна"
+                                      << "Ольга"
+                                      << ""
+                                      << ""
+                                      << "мать единокровного брата"
+                                      << "дочь бывшего мужа" << false;
     QTest::newRow("жена отца, отец жив") << r << "Мария"
                                          << "Ольга"
                                          << "мать"

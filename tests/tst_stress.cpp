@@ -158,9 +158,12 @@ void tst_Stress::everyNamedTermIsStressed()
             terms << spouse << AffinityRules::former(spouse, sex);
         }
     }
-    for (const AffinityRules::Rule &rule : AffinityRules::rules())
-        terms << AffinityRules::former(rule.term, rule.steps.last().sex) << rule.eitherSex
-              << AffinityRules::former(rule.eitherSex, Sex::Unknown);
+    for (const AffinityRules::Rule &rule : AffinityRules::rules()) {
+        terms << rule.eitherSex;
+        if (!rule.stepFamily)
+            terms << AffinityRules::former(rule.term, rule.steps.last().sex)
+                  << AffinityRules::former(rule.eitherSex, Sex::Unknown);
+    }
     terms.removeAll(QString());
     const Lexicon &lexicon = Lexicon::instance();
     // A term has its own row, or is two terms with rows joined by "или", or
