@@ -3,17 +3,7 @@
 #include "kinship/affinityrules.h"
 #include "kinship/siblinghood.h"
 
-#include <algorithm>
-
 namespace {
-
-bool adopted(const FamilyGraph &graph, int child, int parent)
-{
-    const auto parents = graph.parents(child);
-    return std::any_of(parents.begin(), parents.end(), [parent](const auto &link) {
-        return link.person == parent && link.kind == FamilyGraph::Parentage::Adoption;
-    });
-}
 
 // The word of a step from one person to the next where the plain word would
 // hide how they are linked: adoption, a half brother, a marriage that ended
@@ -22,11 +12,11 @@ void wordOf(const FamilyGraph &graph, int from, int to, ChainStep &step)
 {
     switch (step.move) {
     case KinshipMove::Parent:
-        if (adopted(graph, from, to))
+        if (graph.adopted(from, to))
             step.word = StepWord::Adoptive;
         break;
     case KinshipMove::Child:
-        if (adopted(graph, to, from))
+        if (graph.adopted(to, from))
             step.word = StepWord::Adoptive;
         break;
     case KinshipMove::Sibling:
@@ -48,9 +38,7 @@ void wordOf(const FamilyGraph &graph, int from, int to, ChainStep &step)
     case KinshipMove::Spouse:
         if (!AffinityRules::manAndWoman(graph.sex(from), graph.sex(to)))
             step.word = StepWord::Spouse;
-        for (const FamilyGraph::SpouseLink &link : graph.spouses(from))
-            if (link.person == to && link.state == FamilyGraph::Marriage::Divorced)
-                step.former = true;
+        step.former = graph.divorced(from, to);
         break;
     }
 }

@@ -83,21 +83,11 @@ struct KinshipEngine::Search {
     {
         int from = relative;
         for (const PathStep &step : path) {
-            if (step.move == Move::Spouse)
-                for (const auto &link : graph.spouses(from))
-                    if (link.person == step.person && link.state == FamilyGraph::Marriage::Divorced)
-                        return true;
+            if (step.move == Move::Spouse && graph.divorced(from, step.person))
+                return true;
             from = step.person;
         }
         return false;
-    }
-
-    bool adopted(int child, int parent) const
-    {
-        const auto parents = graph.parents(child);
-        return std::any_of(parents.begin(), parents.end(), [parent](const auto &link) {
-            return link.person == parent && link.kind == FamilyGraph::Parentage::Adoption;
-        });
     }
 
     bool isParent(int parent, int child) const
@@ -275,7 +265,7 @@ struct KinshipEngine::Search {
                 continue;
             // A parent or child by adoption is named so; the relatives beyond
             // the adoption are named as by birth, as the law has them.
-            if (u + d == 1 && (u == 1 ? adopted(relative, a) : adopted(a, relative)))
+            if (u + d == 1 && (u == 1 ? graph.adopted(relative, a) : graph.adopted(a, relative)))
                 term = BloodTerms::adoptive(u == 1, graph.sex(a));
             // A half brother is explained through the one common parent.
             if (u == 1 && d == 1) {
