@@ -14,7 +14,8 @@
 // (see Siblinghood), and the child of a half brother a племянник as of any
 // brother; a parent or child by adoption is приёмный, and the adopter's
 // relatives are named as by birth; the spouse of a marriage that ended, and
-// everyone related through it by marriage, is бывший; a person of unknown
+// every in-law through it, is бывший (a step relation through it has no
+// term, see AffinityRules); a person of unknown
 // sex gets a neutral word or both words (родитель, брат или сестра); a
 // spouse of one's own sex is супруг or супруга, with no terms by marriage
 // beyond.
