@@ -8,13 +8,12 @@ namespace {
 struct Definition {
     const char16_t *chain;
     const char16_t *term;
+    bool stepFamily = false;
 };
 
 // Each term both ways: the rule for a term has its partner for the other
 // person of the pair, so a pair is named either both ways or neither.
 const Definition definitions[] = {
-    { u"муж", u"муж" },
-    { u"жена", u"жена" },
     // A blood relative's spouse and the spouse's blood relatives.
     { u"жена сына", u"сноха" },
     { u"отец мужа", u"свёкор" },
@@ -28,22 +27,22 @@ const Definition definitions[] = {
     { u"муж сестры", u"зять" },
     { u"брат жены", u"шурин" },
     { u"сестра жены", u"свояченица" },
-    { u"муж матери", u"отчим" },
-    { u"жена отца", u"мачеха" },
-    { u"сын жены", u"пасынок" },
-    { u"сын мужа", u"пасынок" },
-    { u"дочь жены", u"падчерица" },
-    { u"дочь мужа", u"падчерица" },
+    { u"муж матери", u"отчим", true },
+    { u"жена отца", u"мачеха", true },
+    { u"сын жены", u"пасынок", true },
+    { u"сын мужа", u"пасынок", true },
+    { u"дочь жены", u"падчерица", true },
+    { u"дочь мужа", u"падчерица", true },
     // A marriage in the middle: the parents of the two spouses.
     { u"отец жены сына", u"сват" },
     { u"мать жены сына", u"сватья" },
     { u"отец мужа дочери", u"сват" },
     { u"мать мужа дочери", u"сватья" },
     // The children of a stepparent.
-    { u"сын жены отца", u"сводный брат" },
-    { u"дочь жены отца", u"сводная сестра" },
-    { u"сын мужа матери", u"сводный брат" },
-    { u"дочь мужа матери", u"сводная сестра" },
+    { u"сын жены отца", u"сводный брат", true },
+    { u"дочь жены отца", u"сводная сестра", true },
+    { u"сын мужа матери", u"сводный брат", true },
+    { u"дочь мужа матери", u"сводная сестра", true },
     // Two marriages: the spouses of a brother or sister of one's spouse.
     { u"муж сестры жены", u"свояк" },
     { u"жена брата мужа", u"сношенница" },
@@ -61,6 +60,7 @@ const QList<AffinityRules::Rule> &AffinityRules::rules()
             Rule rule;
             rule.chain = QString::fromUtf16(definition.chain);
             rule.term = QString::fromUtf16(definition.term);
+            rule.stepFamily = definition.stepFamily;
             const auto steps = ChainWords::parse(rule.chain);
             if (!steps)
                 throw std::logic_error("an affinity rule is not a chain of plain words");
@@ -69,10 +69,21 @@ const QList<AffinityRules::Rule> &AffinityRules::rules()
                 [](const ChainStep &step) { return step.move == KinshipMove::Spouse; }));
             rules.append(rule);
         }
+        for (Rule &rule : rules) {
+            const ChainStep &last = rule.steps.last();
+            if (last.sex != FamilyGraph::Sex::Male || last.move == KinshipMove::Spouse)
+                continue;
+            for (const Rule &other : std::as_const(rules)) {
+                if (other.steps.size() != rule.steps.size()
+                    || other.steps.last().sex != FamilyGraph::Sex::Female)
+                    continue;
+                QList<ChainStep> steps = other.steps;
+                steps.last().sex = FamilyGraph::Sex::Male;
+                if (steps == rule.steps)
+                    rule.eitherSex = rule.term + QStringLiteral(" или ") + other.term;
+            }
+        }
         std::stable_sort(rules.begin(), rules.end(), [](const Rule &a, const Rule &b) {
-            const bool spouseA = a.steps.size() == 1, spouseB = b.steps.size() == 1;
-            if (spouseA != spouseB)
-                return spouseA;
             if (a.marriages != b.marriages)
                 return a.marriages < b.marriages;
             return a.steps.size() < b.steps.size();
@@ -80,4 +91,30 @@ const QList<AffinityRules::Rule> &AffinityRules::rules()
         return rules;
     }();
     return list;
+}
+
+bool AffinityRules::manAndWoman(FamilyGraph::Sex a, FamilyGraph::Sex b)
+{
+    return a != FamilyGraph::Sex::Unknown && b != FamilyGraph::Sex::Unknown && a != b;
+}
+
+QString AffinityRules::spouse(FamilyGraph::Sex own, FamilyGraph::Sex spouse)
+{
+    const bool female = spouse == FamilyGraph::Sex::Female;
+    if (manAndWoman(own, spouse))
+        return female ? QStringLiteral("жена") : QStringLiteral("муж");
+    // A spouse of unknown sex is супруг, the word the law uses for either.
+    return female ? QStringLiteral("супруга") : QStringLiteral("супруг");
+}
+
+QString AffinityRules::former(const QString &term, FamilyGraph::Sex sex)
+{
+    if (term.isEmpty())
+        return term;
+    const QString either = QStringLiteral(" или ");
+    if (sex == FamilyGraph::Sex::Unknown && term.contains(either))
+        return former(term.section(either, 0, 0), FamilyGraph::Sex::Male) + either
+            + former(term.section(either, 1), FamilyGraph::Sex::Female);
+    return (sex == FamilyGraph::Sex::Female ? QStringLiteral("бывшая ") : QStringLiteral("бывший "))
+        + term;
 }

@@ -48,7 +48,46 @@ QString line(const Heads (&heads)[2], int generations, Sex sex)
     return QStringLiteral("пра").repeated(generations - 1 - index) + head(heads[index], sex);
 }
 
+// Both words for a person of unknown sex.
+template <typename Term> QString either(Term term)
+{
+    const QString male = term(Sex::Male), female = term(Sex::Female);
+    return male.isEmpty() || female.isEmpty() ? QString() : male + QStringLiteral(" или ") + female;
+}
+
 } // namespace
+
+QString BloodTerms::adoptive(bool parent, Sex sex)
+{
+    switch (sex) {
+    case Sex::Male:
+        return parent ? QStringLiteral("приёмный отец") : QStringLiteral("приёмный сын");
+    case Sex::Female:
+        return parent ? QStringLiteral("приёмная мать") : QStringLiteral("приёмная дочь");
+    case Sex::Unknown:
+        break;
+    }
+    return parent ? QStringLiteral("приёмный родитель") : QStringLiteral("приёмный ребёнок");
+}
+
+QString BloodTerms::halfSibling(Siblinghood::Kind kind, Sex sex)
+{
+    if (sex == Sex::Unknown)
+        return either([=](Sex s) { return halfSibling(kind, s); });
+    const bool male = sex == Sex::Male;
+    switch (kind) {
+    case Siblinghood::Kind::SameFather:
+        return male ? QStringLiteral("единокровный брат") : QStringLiteral("единокровная сестра");
+    case Siblinghood::Kind::SameMother:
+        return male ? QStringLiteral("единоутробный брат") : QStringLiteral("единоутробная сестра");
+    case Siblinghood::Kind::Half:
+        return male ? QStringLiteral("неполнородный брат") : QStringLiteral("неполнородная сестра");
+    case Siblinghood::Kind::None:
+    case Siblinghood::Kind::Full:
+        break;
+    }
+    return QString();
+}
 
 int BloodTerms::maxDegree()
 {
@@ -57,8 +96,15 @@ int BloodTerms::maxDegree()
 
 QString BloodTerms::term(int up, int down, Sex sex)
 {
-    if (up < 0 || down < 0 || (up == 0 && down == 0) || sex == Sex::Unknown)
+    if (up < 0 || down < 0 || (up == 0 && down == 0))
         return QString();
+    if (sex == Sex::Unknown) {
+        if (up == 1 && down == 0)
+            return QStringLiteral("родитель");
+        if (up == 0 && down == 1)
+            return QStringLiteral("ребёнок");
+        return either([=](Sex s) { return term(up, down, s); });
+    }
     if (down == 0)
         return line(ancestorHeads, up, sex);
     if (up == 0)

@@ -31,6 +31,22 @@ const PlainWord plainWords[] = {
     { u"муж", Move::Spouse, 1, Sex::Male },
     { u"жена", Move::Spouse, 1, Sex::Female },
 };
+// The words of the steps that do not take the plain word, for each sex; the
+// lexicon gives their genitive and gloss.
+struct OtherWord {
+    Move move;
+    StepWord word;
+    const char16_t *male;
+    const char16_t *female;
+};
+const OtherWord otherWords[] = {
+    { Move::Parent, StepWord::Adoptive, u"приёмный отец", u"приёмная мать" },
+    { Move::Child, StepWord::Adoptive, u"приёмный сын", u"приёмная дочь" },
+    { Move::Sibling, StepWord::SameFather, u"единокровный брат", u"единокровная сестра" },
+    { Move::Sibling, StepWord::SameMother, u"единоутробный брат", u"единоутробная сестра" },
+    { Move::Sibling, StepWord::HalfBlood, u"неполнородный брат", u"неполнородная сестра" },
+    { Move::Spouse, StepWord::Spouse, u"супруг", u"супруга" },
+};
 // Each generation beyond the grandparent or the grandchild adds one.
 const QString Pra = QStringLiteral("пра");
 const QString GreatEn = QStringLiteral("great-");
@@ -77,6 +93,34 @@ const Forms &formsOf(const PlainWord &word)
     return forms[size_t(&word - plainWords)];
 }
 
+bool isPlain(const ChainStep &step)
+{
+    return step.word == StepWord::Plain && !step.former;
+}
+
+// The lexicon's entry for a step of known sex that is not plain: "бывшая
+// жена", "приёмный сын"; null where the move has no such word.
+const Lexicon::Entry *otherEntry(const ChainStep &step)
+{
+    if (step.count != 1 || step.sex == Sex::Unknown || (step.former && step.move != Move::Spouse))
+        return nullptr;
+    QString phrase;
+    if (step.word == StepWord::Plain) {
+        int pra = 0;
+        if (const PlainWord *word = wordFor(step, pra))
+            phrase = QString::fromUtf16(word->word);
+    } else {
+        for (const OtherWord &other : otherWords)
+            if (other.move == step.move && other.word == step.word)
+                phrase = QString::fromUtf16(step.sex == Sex::Male ? other.male : other.female);
+    }
+    if (phrase.isEmpty())
+        return nullptr;
+    if (step.former)
+        phrase.prepend(step.sex == Sex::Male ? u"бывший " : u"бывшая ");
+    return Lexicon::instance().find(phrase);
+}
+
 template <typename Form> QString bothSexes(const ChainStep &step, Form form, const QString &joint)
 {
     ChainStep male = step, female = step;
@@ -92,6 +136,12 @@ QString formOf(const ChainStep &step, Case grammaticalCase)
         return bothSexes(
             step, [=](const ChainStep &s) { return formOf(s, grammaticalCase); },
             QStringLiteral(" или "));
+    if (!isPlain(step)) {
+        const Lexicon::Entry *entry = otherEntry(step);
+        return !entry                           ? QString()
+            : grammaticalCase == Case::Genitive ? entry->genitive
+                                                : entry->form;
+    }
     int pra = 0;
     const PlainWord *word = wordFor(step, pra);
     if (!word)
@@ -105,6 +155,10 @@ QString glossOf(const ChainStep &step)
 {
     if (step.sex == Sex::Unknown)
         return bothSexes(step, glossOf, QStringLiteral(" or "));
+    if (!isPlain(step)) {
+        const Lexicon::Entry *entry = otherEntry(step);
+        return entry ? entry->gloss : QString();
+    }
     int pra = 0;
     const PlainWord *word = wordFor(step, pra);
     if (!word)

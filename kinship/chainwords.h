@@ -9,13 +9,23 @@
 
 #include <optional>
 
+// Which word of its move a step takes where the plain word would hide how
+// the two persons are linked: приёмный отец or приёмная дочь for a link by
+// adoption, единокровный, единоутробный or неполнородный брат for a half
+// brother, супруг or супруга for a couple not known to be a man and a woman.
+enum class StepWord : quint8 { Plain, Adoptive, SameFather, SameMother, HalfBlood, Spouse };
+
 // One word of a chain of plain kinship words: a move taken count times in a
 // row (a grandfather is two moves to a parent) ending at a person of the
-// given sex. Brothers, sisters and spouses are always one move.
+// given sex. Brothers, sisters and spouses are always one move, and so is a
+// step of any word but the plain one. A spouse of a marriage that ended is
+// бывший муж or бывшая жена.
 struct ChainStep {
     KinshipMove move = KinshipMove::Parent;
     int count = 1;
     FamilyGraph::Sex sex = FamilyGraph::Sex::Unknown;
+    StepWord word = StepWord::Plain;
+    bool former = false;
     friend bool operator==(const ChainStep &, const ChainStep &) = default;
 };
 
@@ -32,6 +42,6 @@ public:
     // "3's wife's father".
     static QString english(const QList<ChainStep> &steps, const QString &owner);
     // The steps of a text that text() could have written for persons of
-    // known sex; nothing for any other text.
+    // known sex with the plain words only; nothing for any other text.
     static std::optional<QList<ChainStep>> parse(QStringView text);
 };

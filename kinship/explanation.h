@@ -20,7 +20,9 @@ public:
     static QString personNumber(int person);
 
     // The path's moves as plain words: runs of moves to parents or to
-    // children become one word each (дед, правнучка).
+    // children become one word each (дед, правнучка). A link by adoption, a
+    // half brother, a marriage that ended and a spouse of one's own sex take
+    // their own word ("отец приёмной матери", "сын единокровного брата").
     static QList<ChainStep> steps(const FamilyGraph &graph, const Relation &relation);
     // Empty where the relation has no path.
     static QString russian(const FamilyGraph &graph, const Relation &relation, int person,

@@ -46,6 +46,21 @@ std::span<const FamilyGraph::SpouseLink> FamilyGraph::spouses(int person) const
     return at(person).spouses;
 }
 
+bool FamilyGraph::adopted(int child, int parent) const
+{
+    const auto links = parents(child);
+    return std::any_of(links.begin(), links.end(), [parent](const ParentLink &l) {
+        return l.person == parent && l.kind == Parentage::Adoption;
+    });
+}
+
+bool FamilyGraph::divorced(int a, int b) const
+{
+    const auto links = spouses(a);
+    return std::any_of(links.begin(), links.end(),
+        [b](const SpouseLink &l) { return l.person == b && l.state == Marriage::Divorced; });
+}
+
 namespace {
 template <typename Links> bool linked(const Links &links, int person)
 {

@@ -42,6 +42,10 @@ public:
     // The same links seen from the parent's side: person is the child.
     std::span<const ParentLink> children(int person) const;
     std::span<const SpouseLink> spouses(int person) const;
+    // Whether parent is linked to child by adoption, and whether a and b
+    // are a couple whose marriage ended; false for persons not so linked.
+    bool adopted(int child, int parent) const;
+    bool divorced(int a, int b) const;
 
     // False, and nothing changes, for an unknown person, a person linked to
     // themself or a pair that is already linked.

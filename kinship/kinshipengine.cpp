@@ -2,6 +2,7 @@
 
 #include "kinship/affinityrules.h"
 #include "kinship/bloodterms.h"
+#include "kinship/siblinghood.h"
 
 #include <algorithm>
 #include <climits>
@@ -65,22 +66,28 @@ struct KinshipEngine::Search {
     bool wanted(int person) const { return target < 0 || person == target; }
     bool done() const { return target >= 0 && named[size_t(target)]; }
 
+    // A term by marriage through a marriage that ended says so: бывшая тёща.
     void name(int person, const QString &term, bool marriage, const QList<PathStep> &path)
     {
         Relation &r = result[size_t(person)];
-        r.term = term;
         r.byMarriage = marriage && !term.isEmpty();
         r.path = path;
-        r.throughDivorce = false;
+        r.relative = relative;
+        r.throughDivorce = divorced(path);
+        r.term = r.byMarriage && r.throughDivorce ? AffinityRules::former(term, graph.sex(person))
+                                                  : term;
+        named[size_t(person)] = true;
+    }
+
+    bool divorced(const QList<PathStep> &path) const
+    {
         int from = relative;
         for (const PathStep &step : path) {
-            if (step.move == Move::Spouse)
-                for (const auto &link : graph.spouses(from))
-                    if (link.person == step.person && link.state == FamilyGraph::Marriage::Divorced)
-                        r.throughDivorce = true;
+            if (step.move == Move::Spouse && graph.divorced(from, step.person))
+                return true;
             from = step.person;
         }
-        named[size_t(person)] = true;
+        return false;
     }
 
     bool isParent(int parent, int child) const
@@ -139,14 +146,22 @@ struct KinshipEngine::Search {
         if (done())
             return;
         if (index == rule.steps.size()) {
-            if (!named[size_t(from)] && wanted(from))
-                name(from, rule.term, true, path);
+            // A person of unknown sex at the end gets both words of the pair.
+            if (!named[size_t(from)] && wanted(from) && !(rule.stepFamily && divorced(path)))
+                name(
+                    from, graph.sex(from) == Sex::Unknown ? rule.eitherSex : rule.term, true, path);
             return;
         }
         const ChainStep &step = rule.steps[index];
         const bool last = repeat + 1 >= step.count;
+        const bool end = last && index + 1 == rule.steps.size();
         forEachMove(from, step.move, [&](int to) {
-            if (last && graph.sex(to) != step.sex)
+            const Sex sex = graph.sex(to);
+            if (last && sex != step.sex
+                && !(end && sex == Sex::Unknown && !rule.eitherSex.isEmpty()))
+                return;
+            if (step.move == Move::Spouse
+                && !AffinityRules::manAndWoman(graph.sex(from), graph.sex(to)))
                 return;
             if (to == relative || std::any_of(path.begin(), path.end(), [to](const PathStep &s) {
                     return s.person == to;
@@ -161,12 +176,21 @@ struct KinshipEngine::Search {
         });
     }
 
-    void matchRules(bool spouseOnly)
+    void matchRules()
     {
         QList<PathStep> path;
         for (const AffinityRules::Rule &rule : AffinityRules::rules())
-            if ((rule.steps.size() == 1) == spouseOnly)
-                matchRule(rule, 0, 0, relative, path);
+            matchRule(rule, 0, 0, relative, path);
+    }
+
+    // The spouses, of every marriage, before anyone else.
+    void spouses()
+    {
+        forEachMove(relative, Move::Spouse, [&](int spouse) {
+            if (!named[size_t(spouse)] && wanted(spouse))
+                name(spouse, AffinityRules::spouse(graph.sex(relative), graph.sex(spouse)), true,
+                    { { Move::Spouse, spouse } });
+        });
     }
 
     // Kinship by blood: up from the relative to every ancestor, then down
@@ -236,9 +260,23 @@ struct KinshipEngine::Search {
             if (named[size_t(a)] || total[size_t(a)] < 0 || !wanted(a))
                 continue;
             const int u = upPart[size_t(a)], d = total[size_t(a)] - u;
-            const QString term = BloodTerms::term(u, d, graph.sex(a));
+            QString term = BloodTerms::term(u, d, graph.sex(a));
             if (term.isEmpty())
                 continue;
+            // A parent or child by adoption is named so; the relatives beyond
+            // the adoption are named as by birth, as the law has them.
+            if (u + d == 1 && (u == 1 ? graph.adopted(relative, a) : graph.adopted(a, relative)))
+                term = BloodTerms::adoptive(u == 1, graph.sex(a));
+            // A half brother is explained through the one common parent.
+            if (u == 1 && d == 1) {
+                const Siblinghood::Kind kind = Siblinghood::of(graph, relative, a);
+                if (Siblinghood::isHalf(kind)) {
+                    const int parent = Siblinghood::commonParent(graph, relative, a);
+                    name(a, BloodTerms::halfSibling(kind, graph.sex(a)), false,
+                        { { Move::Parent, parent }, { Move::Child, a } });
+                    continue;
+                }
+            }
             // The line from the relative up to the common ancestor and down to a.
             std::vector<int> line;
             int top = a;
@@ -365,11 +403,11 @@ struct KinshipEngine::Search {
         named[size_t(relative)] = true;
         if (done())
             return;
-        matchRules(true);
+        spouses();
         if (!done())
             blood();
         if (!done())
-            matchRules(false);
+            matchRules();
         if (!done())
             shortestChains();
     }

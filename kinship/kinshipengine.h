@@ -10,6 +10,15 @@
 // marriage, the fewest marriages first and then the fewest steps; a pair with
 // no term gets the path of its shortest chain of plain words.
 //
+// Families as they are: a half brother is единокровный or единоутробный
+// (see Siblinghood), and the child of a half brother a племянник as of any
+// brother; a parent or child by adoption is приёмный, and the adopter's
+// relatives are named as by birth; the spouse of a marriage that ended, and
+// every in-law through it, is бывший (a step relation through it has no
+// term, see AffinityRules); a person of unknown sex gets a neutral word or
+// both words (родитель, брат или сестра); a spouse of one's own sex is
+// супруг or супруга, with no terms by marriage beyond.
+//
 // The engine reads the graph as it is when the engine is made and must not
 // outlive it. Persons added later are unknown to it. Persons with a cycle in
 // their ancestry get CyclicAncestry; everyone else is answered as usual. One

@@ -31,6 +31,8 @@ struct Relation {
     bool byMarriage = false;
     // Some marriage on the path has ended in divorce.
     bool throughDivorce = false;
+    // The person the path starts at.
+    int relative = -1;
     QList<PathStep> path;
 
     bool hasPath() const { return error == Error::None && !path.isEmpty(); }

@@ -49,6 +49,19 @@ public:
         QTest::mouseMove(page.tree(), at);
     }
     QString text(const char *label) const { return child<QLabel>(label)->text(); }
+    // Chooses the reference, moves over the other person and checks both
+    // labels and the colour of the frame.
+    void showsPair(int reference, int hovered, const QString &term, const QString &back,
+        const QString &colour) const
+    {
+        choose(reference);
+        hover(hovered);
+        QCOMPARE(page.family().hovered(), hovered);
+        QCOMPARE(text("termLabel"), term);
+        QCOMPARE(text("backLabel"), back);
+        const QString style = child<QLabel>("termLabel")->styleSheet();
+        QVERIFY2(style.contains(colour), qPrintable(style));
+    }
     void name(const QString &name) const
     {
         QLineEdit *edit = child<QLineEdit>("nameEdit");
@@ -69,6 +82,8 @@ private slots:
     void cleanup();
     void inLawsBothWays_data();
     void inLawsBothWays();
+    void stepAndHalfBothWays_data();
+    void stepAndHalfBothWays();
     void namesShowInTreeAndExplanation();
     void undoByKey();
     void removalAsksNamingTheCutOff();
@@ -83,6 +98,8 @@ private slots:
 private:
     // A wife's family by marriage, ten persons built with clicks.
     void buildWedding();
+    // A mother's second marriage and her new husband's, built with clicks.
+    void buildRemarriage();
 
     std::unique_ptr<FamilyPage> page;
     std::unique_ptr<Driver> d;
@@ -156,15 +173,70 @@ void TestFamilyPage::inLawsBothWays()
     QFETCH(QString, term);
     QFETCH(QString, back);
     buildWedding();
-    d->choose(reference);
-    d->hover(hovered);
-    QCOMPARE(page->family().hovered(), hovered);
-    QCOMPARE(d->text("termLabel"), term);
-    QCOMPARE(d->text("backLabel"), back);
     // Blood terms are framed red, terms by marriage blue.
-    const QString style = d->child<QLabel>("termLabel")->styleSheet();
-    QVERIFY2(style.contains(term.contains("внук") ? "#ff0000" : "#0000ff"), qPrintable(style));
+    d->showsPair(reference, hovered, term, back, term.contains("внук") ? "#ff0000" : "#0000ff");
     QVERIFY(!d->text("explanationLabel").isEmpty());
+}
+
+// 0 Миша, 1 отец, 2 мать, 3 Олег (her second husband), 4 Коля (their
+// son), 5 Олег's other wife, 6 Паша (their son).
+void TestFamilyPage::buildRemarriage()
+{
+    d->name("Миша");
+    d->press("fatherButton");
+    d->press("motherButton");
+    d->choose(2);
+    d->press("spouseButton");
+    d->choose(3);
+    d->name("Олег");
+    d->press("sonButton");
+    d->press("spouseButton");
+    d->choose(4);
+    d->name("Коля");
+    d->choose(5);
+    d->press("sonButton");
+    d->choose(6);
+    d->name("Паша");
+    QCOMPARE(page->family().count(), 7);
+}
+
+void TestFamilyPage::stepAndHalfBothWays_data()
+{
+    QTest::addColumn<int>("reference");
+    QTest::addColumn<int>("hovered");
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("back");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("explanation");
+    QTest::newRow("отчим") << 0 << 3 << "«Олег» — отчим для «Миша»"
+                           << "«Миша» — пасынок для «Олег»"
+                           << "#0000ff"
+                           << "Олег — муж матери Миша\nМиша — сын жены Олег";
+    QTest::newRow("единоутробный") << 0 << 4 << "«Коля» — единоутробный брат для «Миша»"
+                                   << "«Миша» — единоутробный брат для «Коля»"
+                                   << "#ff0000"
+                                   << "Коля — сын матери Миша\nМиша — сын матери Коля";
+    QTest::newRow("сводный") << 0 << 6 << "«Паша» — сводный брат для «Миша»"
+                             << "«Миша» — сводный брат для «Паша»"
+                             << "#0000ff"
+                             << "Паша — сын мужа матери Миша\nМиша — сын жены отца Паша";
+    QTest::newRow("единокровный") << 4 << 6 << "«Паша» — единокровный брат для «Коля»"
+                                  << "«Коля» — единокровный брат для «Паша»"
+                                  << "#ff0000"
+                                  << "Паша — сын отца Коля\nКоля — сын отца Паша";
+}
+
+void TestFamilyPage::stepAndHalfBothWays()
+{
+    QFETCH(int, reference);
+    QFETCH(int, hovered);
+    QFETCH(QString, term);
+    QFETCH(QString, back);
+    QFETCH(QString, colour);
+    QFETCH(QString, explanation);
+    buildRemarriage();
+    d->showsPair(reference, hovered, term, back, colour);
+    QCOMPARE(d->text("explanationLabel"), explanation);
 }
 
 void TestFamilyPage::namesShowInTreeAndExplanation()

@@ -1,5 +1,7 @@
 #include "gedcom/gedcomfamily.h"
 #include "gedcom/gedcomreader.h"
+#include "kinship/explanation.h"
+#include "kinship/kinshipengine.h"
 #include "tests/gedcomlines.h"
 
 #include <QFile>
@@ -13,6 +15,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void familyOfTheFile();
+    void engineNamesTheFileFamily_data();
+    void engineNamesTheFileFamily();
     void grampsExample();
     void buildAFamily();
     void editsKeepEverythingElse();
@@ -111,6 +115,90 @@ void tst_GedcomFamily::familyOfTheFile()
     QCOMPARE(f.person(u"I3"), 2);
     QCOMPARE(f.person(u"F1"), -1);
     QCOMPARE(f.line(2), 32);
+}
+
+void tst_GedcomFamily::engineNamesTheFileFamily_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("term"); // a to b
+    QTest::addColumn<QString>("chain"); // the explanation of a to b
+    // Иван's first marriage, to Мария, ended in divorce (DIV); Алексей is
+    // their son by adoption (PEDI adopted); Саша, of unknown sex, is the
+    // child of his second marriage, to Ольга, who adopted Иванов (ADOP).
+    QTest::newRow("бывшая жена") << "I2"
+                                 << "I1"
+                                 << "бывшая жена"
+                                 << "бывшая жена";
+    QTest::newRow("бывший муж") << "I1"
+                                << "I2"
+                                << "бывший муж"
+                                << "бывший муж";
+    QTest::newRow("жена") << "I3"
+                          << "I1"
+                          << "жена"
+                          << "жена";
+    QTest::newRow("приёмный отец") << "I1"
+                                   << "I5"
+                                   << "приёмный отец"
+                                   << "приёмный отец";
+    QTest::newRow("приёмный сын") << "I5"
+                                  << "I2"
+                                  << "приёмный сын"
+                                  << "приёмный сын";
+    QTest::newRow("приёмная мать") << "I3"
+                                   << "I7"
+                                   << "приёмная мать"
+                                   << "приёмная мать";
+    QTest::newRow("приёмный ребёнок") << "I7"
+                                      << "I3"
+                                      << "приёмный ребёнок"
+                                      << "приёмный сын или приёмная дочь";
+    QTest::newRow("брат") << "I4"
+                          << "I5"
+                          << "брат"
+                          << "брат";
+    QTest::newRow("единокровный брат") << "I4"
+                                       << "I6"
+                                       << "единокровный брат"
+                                       << "сын отца";
+    QTest::newRow("of unknown sex") << "I6"
+                                    << "I4"
+                                    << "единокровный брат или единокровная сестра"
+                                    << "сын или дочь отца";
+    QTest::newRow("ребёнок") << "I6"
+                             << "I1"
+                             << "ребёнок"
+                             << "сын или дочь";
+    QTest::newRow("мачеха") << "I3"
+                            << "I4"
+                            << "мачеха"
+                            << "жена отца";
+    // Иван's first wife was never Саша's stepmother as far as the file says.
+    QTest::newRow("no step term through a divorce") << "I2"
+                                                    << "I6"
+                                                    << ""
+                                                    << "мать единокровного брата";
+    QTest::newRow("no step term back") << "I6"
+                                       << "I2"
+                                       << ""
+                                       << "сын или дочь бывшего мужа";
+}
+
+void tst_GedcomFamily::engineNamesTheFileFamily()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, term);
+    QFETCH(QString, chain);
+    const GedcomFamily f = open(dataFile("family-551.ged"));
+    const int pa = f.person(a), pb = f.person(b);
+    QVERIFY(pa >= 0 && pb >= 0);
+    const Relation r = relation(f.graph(), pa, pb);
+    QCOMPARE(r.term, term);
+    QCOMPARE(ChainWords::text(Explanation::steps(f.graph(), r)), chain);
+    // Named one way, named the other.
+    QCOMPARE(relation(f.graph(), pb, pa).term.isEmpty(), term.isEmpty());
 }
 
 void tst_GedcomFamily::grampsExample()

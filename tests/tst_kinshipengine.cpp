@@ -2,6 +2,7 @@
 #include "kinship/chainfamily.h"
 #include "kinship/explanation.h"
 #include "kinship/kinshipengine.h"
+#include "kinship/siblinghood.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -17,7 +18,12 @@ private slots:
     void bloodBeforeMarriage();
     void halfBrotherAndAdoption();
     void divorceIsMarked();
-    void unknownSexHasNoTerm();
+    void unknownSexIsNamedNeutrally();
+    void families_data();
+    void families();
+    void familiesKeepTheInvariants();
+    void siblinghood_data();
+    void siblinghood();
     void oneSearchAgreesWithPairs();
     void badInput();
     void cycles();
@@ -212,8 +218,10 @@ void tst_KinshipEngine::halfBrotherAndAdoption()
     g.addParent(a, father);
     g.addParent(b, father, G::Parentage::Adoption);
     g.addParent(b, g.addPerson(Sex::Female));
+    // a has no parent that b lacks: nothing says they are half siblings.
     QCOMPARE(relation(g, a, b).term, QStringLiteral("брат"));
-    QCOMPARE(relation(g, father, b).term, QStringLiteral("отец"));
+    QCOMPARE(relation(g, father, b).term, QStringLiteral("приёмный отец"));
+    QCOMPARE(relation(g, father, a).term, QStringLiteral("отец"));
     // The brother by two parents is found once, through either.
     const int full = g.addPerson(Sex::Male);
     g.addParent(full, father);
@@ -231,22 +239,426 @@ void tst_KinshipEngine::divorceIsMarked()
     g.addParent(wife, father);
     g.addMarriage(husband, wife, G::Marriage::Divorced);
     const Relation r = relation(g, father, husband);
-    QCOMPARE(r.term, QStringLiteral("тесть"));
+    QCOMPARE(r.term, QStringLiteral("бывший тесть"));
+    QVERIFY(r.byMarriage);
     QVERIFY(r.throughDivorce);
     QVERIFY(!relation(g, father, wife).throughDivorce);
 }
 
-void tst_KinshipEngine::unknownSexHasNoTerm()
+void tst_KinshipEngine::unknownSexIsNamedNeutrally()
 {
     G g;
     const int child = g.addPerson(Sex::Male), parent = g.addPerson(Sex::Unknown);
     g.addParent(child, parent);
     const Relation r = relation(g, parent, child);
-    QVERIFY(r.term.isEmpty());
+    QCOMPARE(r.term, QStringLiteral("родитель"));
+    QCOMPARE(relation(g, child, parent).term, QStringLiteral("сын"));
+    QVERIFY(!r.byMarriage);
     QVERIFY(r.hasPath());
     QCOMPARE(Explanation::russian(g, r, parent, child), QStringLiteral("2 — отец или мать 1"));
     QCOMPARE(
         Explanation::english(g, r, parent, child), QStringLiteral("2 is 1's father or mother"));
+}
+
+namespace {
+
+// A small family with its persons known by name.
+struct Fixture {
+    G graph;
+    QHash<QString, int> who;
+
+    int add(const QString &name, Sex sex) { return who[name] = graph.addPerson(sex); }
+    void child(const QString &name, Sex sex, std::initializer_list<QString> parents,
+        G::Parentage kind = G::Parentage::Birth)
+    {
+        const int c = add(name, sex);
+        for (const QString &p : parents)
+            graph.addParent(c, who.value(p), kind);
+    }
+    void marry(const QString &a, const QString &b, G::Marriage state = G::Marriage::Current)
+    {
+        graph.addMarriage(who.value(a), who.value(b), state);
+    }
+};
+
+// Пётр married Анна, divorced her and married Мария, who had been married
+// to Сергей before. Анна married Олег. Иван is the son of Пётр and Анна,
+// Ольга the daughter of Пётр and Мария, Дарья the daughter of Сергей and
+// Мария; Пётр and Мария adopted Кирилл. Николай is the father of Пётр, Вера
+// the mother of Анна, Тимур the son of Ольга.
+Fixture remarriages()
+{
+    const Sex m = Sex::Male, f = Sex::Female;
+    Fixture x;
+    x.add("Николай", m);
+    x.add("Вера", f);
+    x.child("Пётр", m, { "Николай" });
+    x.child("Анна", f, { "Вера" });
+    x.add("Мария", f);
+    x.add("Сергей", m);
+    x.add("Олег", m);
+    x.marry("Пётр", "Анна", G::Marriage::Divorced);
+    x.marry("Сергей", "Мария", G::Marriage::Divorced);
+    x.marry("Пётр", "Мария");
+    x.marry("Анна", "Олег");
+    x.child("Иван", m, { "Пётр", "Анна" });
+    x.child("Ольга", f, { "Пётр", "Мария" });
+    x.child("Дарья", f, { "Сергей", "Мария" });
+    x.child("Кирилл", m, { "Пётр", "Мария" }, G::Parentage::Adoption);
+    x.child("Тимур", m, { "Ольга" });
+    return x;
+}
+
+// Саша, whose sex the family does not know, is the child of Пётр and Анна,
+// the sister of Иван, the husband or wife of Лена and the parent of Гоша.
+// Лена's father is Борис.
+Fixture unknownSex()
+{
+    const Sex m = Sex::Male, f = Sex::Female;
+    Fixture x;
+    x.add("Пётр", m);
+    x.add("Анна", f);
+    x.marry("Пётр", "Анна");
+    x.child("Саша", Sex::Unknown, { "Пётр", "Анна" });
+    x.child("Иван", m, { "Пётр", "Анна" });
+    x.add("Борис", m);
+    x.child("Лена", f, { "Борис" });
+    x.marry("Саша", "Лена");
+    x.child("Гоша", m, { "Саша" });
+    return x;
+}
+
+// Two men married, Антон and Денис; Антон's father Фёдор and sister Нина;
+// two women once married, Юля and Яна; Денис was married to Яна before.
+Fixture sameSex()
+{
+    const Sex m = Sex::Male, f = Sex::Female;
+    Fixture x;
+    x.add("Фёдор", m);
+    x.child("Антон", m, { "Фёдор" });
+    x.child("Нина", f, { "Фёдор" });
+    x.add("Денис", m);
+    x.marry("Антон", "Денис");
+    x.add("Юля", f);
+    x.add("Яна", f);
+    x.marry("Юля", "Яна", G::Marriage::Divorced);
+    x.marry("Денис", "Яна", G::Marriage::Divorced);
+    return x;
+}
+
+Fixture fixture(const QString &name)
+{
+    if (name == u"remarriages")
+        return remarriages();
+    if (name == u"unknown sex")
+        return unknownSex();
+    return sameSex();
+}
+
+} // namespace
+
+void tst_KinshipEngine::families_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("term"); // a to b
+    QTest::addColumn<QString>("back"); // b to a
+    QTest::addColumn<QString>("chain"); // the explanation of a to b
+    QTest::addColumn<QString>("chainBack");
+    QTest::addColumn<bool>("byMarriage");
+
+    const QString r = QStringLiteral("remarriages");
+    // Half brothers and sisters, explained through the common parent; a half
+    // sister's son is a племянник, as a sister's.
+    QTest::newRow("единокровная") << r << "Ольга"
+                                  << "Иван"
+                                  << "единокровная сестра"
+                                  << "единокровный брат"
+                                  << "дочь отца"
+                                  << "сын отца" << false;
+    QTest::newRow("единоутробная") << r << "Дарья"
+                                   << "Ольга"
+                                   << "единоутробная сестра"
+                                   << "единоутробная сестра"
+                                   << "дочь матери"
+                                   << "дочь матери" << false;
+    QTest::newRow("племянник") << r << "Тимур"
+                               << "Иван"
+                               << "племянник"
+                               << "дядя"
+                               << "сын единокровной сестры"
+                               << "единокровный брат матери" << false;
+    // Step relations in a family of three marriages.
+    QTest::newRow("сводная") << r << "Дарья"
+                             << "Иван"
+                             << "сводная сестра"
+                             << "сводный брат"
+                             << "дочь жены отца"
+                             << "сын мужа матери" << true;
+    QTest::newRow("отчим") << r << "Олег"
+                           << "Иван"
+                           << "отчим"
+                           << "пасынок"
+                           << "муж матери"
+                           << "сын жены" << true;
+    QTest::newRow("мачеха") << r << "Мария"
+                            << "Иван"
+                            << "мачеха"
+                            << "пасынок"
+                            << "жена отца"
+                            << "сын мужа" << true;
+    QTest::newRow("отчим, пасынок по мужу") << r << "Пётр"
+                                            << "Дарья"
+                                            << "отчим"
+                                            << "падчерица"
+                                            << "муж матери"
+                                            << "дочь жены" << true;
+    // Adoption: the adopter's father is a дед, as the law has it.
+    QTest::newRow("приёмный отец") << r << "Пётр"
+                                   << "Кирилл"
+                                   << "приёмный отец"
+                                   << "приёмный сын"
+                                   << "приёмный отец"
+                                   << "приёмный сын" << false;
+    QTest::newRow("приёмная мать") << r << "Мария"
+                                   << "Кирилл"
+                                   << "приёмная мать"
+                                   << "приёмный сын"
+                                   << "приёмная мать"
+                                   << "приёмный сын" << false;
+    QTest::newRow("дед через усыновление") << r << "Николай"
+                                           << "Кирилл"
+                                           << "дед"
+                                           << "внук"
+                                           << "отец приёмного отца"
+                                           << "приёмный сын сына" << false;
+    QTest::newRow("брат по усыновлению") << r << "Кирилл"
+                                         << "Ольга"
+                                         << "брат"
+                                         << "сестра"
+                                         << "брат"
+                                         << "сестра" << false;
+    QTest::newRow("неполнородный") << r << "Кирилл"
+                                   << "Иван"
+                                   << "неполнородный брат"
+                                   << "неполнородный брат"
+                                   << "приёмный сын отца"
+                                   << "сын приёмного отца" << false;
+    // Divorce: the ex-spouse, and the in-laws through that marriage.
+    QTest::newRow("бывшая жена") << r << "Анна"
+                                 << "Пётр"
+                                 << "бывшая жена"
+                                 << "бывший муж"
+                                 << "бывшая жена"
+                                 << "бывший муж" << true;
+    QTest::newRow("бывшая тёща") << r << "Вера"
+                                 << "Пётр"
+                                 << "бывшая тёща"
+                                 << "бывший зять"
+                                 << "мать бывшей жены"
+                                 << "бывший муж дочери" << true;
+    QTest::newRow("бывший свёкор") << r << "Николай"
+                                   << "Анна"
+                                   << "бывший свёкор"
+                                   << "бывшая сноха"
+                                   << "отец бывшего мужа"
+                                   << "бывшая жена сына" << true;
+    // Анна may have left Пётр before Ольга was born, as far as the family
+    // says: no step term through a marriage that ended, and of the equally
+    // short chains the one the search meets first.
+    QTest::newRow("бывшая жена отца") << r << "Анна"
+                                      << "Ольга"
+                                      << ""
+                                      << ""
+                                      << "мать единокровного брата"
+                                      << "дочь бывшего мужа" << false;
+    QTest::newRow("жена отца, отец жив") << r << "Мария"
+                                         << "Ольга"
+                                         << "мать"
+                                         << "дочь"
+                                         << "мать"
+                                         << "дочь" << false;
+
+    const QString u = QStringLiteral("unknown sex");
+    QTest::newRow("родитель") << u << "Саша"
+                              << "Гоша"
+                              << "родитель"
+                              << "сын"
+                              << "отец или мать"
+                              << "сын" << false;
+    QTest::newRow("ребёнок") << u << "Саша"
+                             << "Пётр"
+                             << "ребёнок"
+                             << "отец"
+                             << "сын или дочь"
+                             << "отец" << false;
+    QTest::newRow("брат или сестра") << u << "Саша"
+                                     << "Иван"
+                                     << "брат или сестра"
+                                     << "брат"
+                                     << "брат или сестра"
+                                     << "брат" << false;
+    QTest::newRow("внук") << u << "Гоша"
+                          << "Анна"
+                          << "внук"
+                          << "бабушка"
+                          << "внук"
+                          << "бабушка" << false;
+    QTest::newRow("супруг") << u << "Саша"
+                            << "Лена"
+                            << "супруг"
+                            << "супруга"
+                            << "супруг или супруга"
+                            << "супруга" << true;
+    QTest::newRow("no in-law through such a marriage") << u << "Борис"
+                                                       << "Саша"
+                                                       << ""
+                                                       << ""
+                                                       << "отец супруги"
+                                                       << "супруг или супруга дочери" << false;
+
+    const QString s = QStringLiteral("same sex");
+    QTest::newRow("супруги-мужчины") << s << "Денис"
+                                     << "Антон"
+                                     << "супруг"
+                                     << "супруг"
+                                     << "супруг"
+                                     << "супруг" << true;
+    QTest::newRow("бывшая супруга") << s << "Юля"
+                                    << "Яна"
+                                    << "бывшая супруга"
+                                    << "бывшая супруга"
+                                    << "бывшая супруга"
+                                    << "бывшая супруга" << true;
+    QTest::newRow("бывшая жена") << s << "Яна"
+                                 << "Денис"
+                                 << "бывшая жена"
+                                 << "бывший муж"
+                                 << "бывшая жена"
+                                 << "бывший муж" << true;
+    QTest::newRow("no свёкор") << s << "Фёдор"
+                               << "Денис"
+                               << ""
+                               << ""
+                               << "отец супруга"
+                               << "супруг сына" << false;
+    QTest::newRow("no золовка") << s << "Нина"
+                                << "Денис"
+                                << ""
+                                << ""
+                                << "сестра супруга"
+                                << "супруг брата" << false;
+}
+
+void tst_KinshipEngine::families()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, term);
+    QFETCH(QString, back);
+    QFETCH(QString, chain);
+    QFETCH(QString, chainBack);
+    QFETCH(bool, byMarriage);
+
+    const Fixture x = fixture(family);
+    QVERIFY(x.who.contains(a) && x.who.contains(b));
+    const int pa = x.who.value(a), pb = x.who.value(b);
+    const KinshipEngine engine(x.graph);
+    const Relation there = engine.relation(pa, pb), back_ = engine.relation(pb, pa);
+    QCOMPARE(there.error, Relation::Error::None);
+    QCOMPARE(there.term, term);
+    QCOMPARE(back_.term, back);
+    QCOMPARE(there.byMarriage, byMarriage);
+    QCOMPARE(back_.byMarriage, byMarriage);
+    QCOMPARE(ChainWords::text(Explanation::steps(x.graph, there)), chain);
+    QCOMPARE(ChainWords::text(Explanation::steps(x.graph, back_)), chainBack);
+    // The explanation reads as a sentence with the persons' names, in
+    // English too, and leads from one to the other.
+    const Explanation::Namer name = [&x](int p) { return x.who.key(p); };
+    QCOMPARE(Explanation::russian(x.graph, there, pa, pb, name), a + " — " + chain + ' ' + b);
+    QVERIFY(!Explanation::english(x.graph, there, pa, pb, name).isEmpty());
+    QVERIFY(ChainFamily::reach(x.graph, pb, Explanation::steps(x.graph, there)).contains(pa));
+    QVERIFY(ChainFamily::reach(x.graph, pa, Explanation::steps(x.graph, back_)).contains(pb));
+}
+
+void tst_KinshipEngine::familiesKeepTheInvariants()
+{
+    // Every pair of each family: named both ways or neither, by marriage
+    // both ways or neither, one search for all agreeing with one for each,
+    // and an explanation in words for every pair.
+    for (const char *name : { "remarriages", "unknown sex", "same sex" }) {
+        const Fixture x = fixture(QString::fromLatin1(name));
+        const KinshipEngine engine(x.graph);
+        for (int b = 0; b < x.graph.count(); ++b) {
+            const std::vector<Relation> all = engine.relationsTo(b);
+            for (int a = 0; a < x.graph.count(); ++a) {
+                if (a == b)
+                    continue;
+                const Relation there = engine.relation(a, b), back = engine.relation(b, a);
+                const QByteArray pair = (x.who.key(a) + " / " + x.who.key(b)).toUtf8();
+                QVERIFY2(there.term.isEmpty() == back.term.isEmpty(), pair);
+                QVERIFY2(there.byMarriage == back.byMarriage, pair);
+                QCOMPARE(all[size_t(a)].term, there.term);
+                QCOMPARE(all[size_t(a)].path, there.path);
+                if (there.hasPath())
+                    QVERIFY2(!ChainWords::text(Explanation::steps(x.graph, there)).isEmpty(), pair);
+            }
+        }
+    }
+}
+
+void tst_KinshipEngine::siblinghood_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("kind");
+    using K = Siblinghood::Kind;
+    QTest::newRow("same father") << "Иван"
+                                 << "Ольга" << int(K::SameFather);
+    QTest::newRow("same mother") << "Ольга"
+                                 << "Дарья" << int(K::SameMother);
+    QTest::newRow("both parents, one adopted") << "Ольга"
+                                               << "Кирилл" << int(K::Full);
+    QTest::newRow("the common father adopted one") << "Иван"
+                                                   << "Кирилл" << int(K::Half);
+    QTest::newRow("no common parent") << "Иван"
+                                      << "Дарья" << int(K::None);
+    QTest::newRow("parent and child") << "Пётр"
+                                      << "Иван" << int(K::None);
+    QTest::newRow("the same person") << "Иван"
+                                     << "Иван" << int(K::None);
+}
+
+void tst_KinshipEngine::siblinghood()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, kind);
+    const Fixture x = remarriages();
+    QCOMPARE(int(Siblinghood::of(x.graph, x.who.value(a), x.who.value(b))), kind);
+    QCOMPARE(int(Siblinghood::of(x.graph, x.who.value(b), x.who.value(a))), kind);
+    // A child whose other parent the family does not record is a full
+    // brother: nothing says otherwise.
+    G g;
+    const int father = g.addPerson(Sex::Male), mother = g.addPerson(Sex::Female);
+    const int one = g.addPerson(Sex::Male), two = g.addPerson(Sex::Male);
+    g.addParent(one, father);
+    g.addParent(one, mother);
+    g.addParent(two, father);
+    QCOMPARE(Siblinghood::of(g, one, two), Siblinghood::Kind::Full);
+    // Of a common parent of unknown sex, half siblings are неполнородные.
+    G h;
+    const int parent = h.addPerson(Sex::Unknown);
+    const int c1 = h.addPerson(Sex::Female), c2 = h.addPerson(Sex::Male);
+    h.addParent(c1, parent);
+    h.addParent(c2, parent);
+    h.addParent(c1, h.addPerson(Sex::Male));
+    h.addParent(c2, h.addPerson(Sex::Male));
+    QCOMPARE(Siblinghood::of(h, c1, c2), Siblinghood::Kind::Half);
+    QCOMPARE(relation(h, c1, c2).term, QStringLiteral("неполнородная сестра"));
+    QCOMPARE(Siblinghood::of(g, one, 99), Siblinghood::Kind::None);
 }
 
 void tst_KinshipEngine::oneSearchAgreesWithPairs()

@@ -1,10 +1,13 @@
 #include "interaction/pairexplanations.h"
+#include "kinship/affinityrules.h"
 #include "kinship/bloodterms.h"
 #include "kinship/lexicon.h"
 
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <algorithm>
 
 using Sex = FamilyGraph::Sex;
 
@@ -63,7 +66,10 @@ void tst_Stress::referenceForms_data()
         u"трою́родная сестра́", u"внуча́тый племя́нник", u"внуча́тая племя́нница", u"тесть", u"тёща",
         u"свёкор", u"свекро́вь", u"зять", u"сноха́", u"неве́стка", u"шу́рин", u"своя́ченица", u"де́верь",
         u"золо́вка", u"своя́к", u"сноше́нница", u"сват", u"сва́тья", u"сва́ха", u"о́тчим", u"ма́чеха",
-        u"па́сынок", u"па́дчерица", u"сво́дный брат", u"сво́дная сестра́" };
+        u"па́сынок", u"па́дчерица", u"сво́дный брат", u"сво́дная сестра́", u"роди́тель", u"ребёнок",
+        u"супру́г", u"супру́га", u"бы́вший муж", u"бы́вшая жена́", u"единокро́вный брат",
+        u"единоутро́бная сестра́", u"неполноро́дный брат", u"приёмный оте́ц", u"приёмная дочь",
+        u"приёмыш" };
     for (const char16_t *form : forms) {
         const QString s = QString::fromUtf16(form);
         QTest::newRow(qPrintable(Lexicon::plain(s))) << s;
@@ -136,11 +142,47 @@ void tst_Stress::everyNamedTermIsStressed()
             for (Sex sex : { Sex::Male, Sex::Female })
                 if (const QString t = BloodTerms::term(up, down, sex); !t.isEmpty())
                     terms << t;
+    // The terms of families the tree does not have: a person of unknown sex,
+    // adoption, half brothers, spouses of every kind and everything through
+    // a marriage that ended.
+    for (Sex sex : { Sex::Male, Sex::Female, Sex::Unknown }) {
+        for (int up = 0; up <= 3; ++up)
+            for (int down = 0; down <= 3; ++down)
+                terms << BloodTerms::term(up, down, sex);
+        terms << BloodTerms::adoptive(true, sex) << BloodTerms::adoptive(false, sex);
+        for (auto kind : { Siblinghood::Kind::SameFather, Siblinghood::Kind::SameMother,
+                 Siblinghood::Kind::Half })
+            terms << BloodTerms::halfSibling(kind, sex);
+        for (Sex own : { Sex::Male, Sex::Female, Sex::Unknown }) {
+            const QString spouse = AffinityRules::spouse(own, sex);
+            terms << spouse << AffinityRules::former(spouse, sex);
+        }
+    }
+    for (const AffinityRules::Rule &rule : AffinityRules::rules()) {
+        terms << rule.eitherSex;
+        if (!rule.stepFamily)
+            terms << AffinityRules::former(rule.term, rule.steps.last().sex)
+                  << AffinityRules::former(rule.eitherSex, Sex::Unknown);
+    }
+    terms.removeAll(QString());
     const Lexicon &lexicon = Lexicon::instance();
+    // A term has its own row, or is two terms with rows joined by "или", or
+    // бывший before a term with a row.
+    const auto one = [&lexicon](const QString &term) {
+        if (term.startsWith(u"бывший ") || term.startsWith(u"бывшая "))
+            return lexicon.find(term) || lexicon.find(term.section(u' ', 1));
+        return lexicon.find(term) || term.contains(u"юродн") || term.contains(u"пра");
+    };
+    const auto listed = [&](const QString &term) {
+        if (lexicon.find(term))
+            return true;
+        const QStringList parts = term.split(QStringLiteral(" или "));
+        return std::all_of(parts.begin(), parts.end(), one);
+    };
     for (const QString &term : std::as_const(terms)) {
         // A term of the tree's table in its dictionary form has its own row.
         if (!term.contains(u"юродн") && !term.startsWith(u"прапра"))
-            QVERIFY2(lexicon.find(term) || term.contains(u"пра"), qPrintable(term));
+            QVERIFY2(listed(term) || term.contains(u"пра"), qPrintable(term));
         const QString stressed = lexicon.stressed(term);
         for (QStringView word : QStringView(stressed).split(u' '))
             QVERIFY2(stressedVowel(word) >= 0, qPrintable(stressed));
@@ -223,8 +265,10 @@ void tst_Stress::espeakAgrees()
     const QString espeak = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
     if (espeak.isEmpty())
         QSKIP("espeak-ng is not installed");
-    // Words whose stress espeak-ng reads otherwise than the dictionaries.
-    const QStringList known;
+    // Words whose stress espeak-ng reads otherwise than the dictionaries:
+    // it stresses неполно́родный, the dictionaries give -ро́дный as in
+    // благоро́дный.
+    const QStringList known { QStringLiteral("неполноро́дный"), QStringLiteral("неполноро́дная") };
     QStringList differing;
     for (const Lexicon::Entry &e : Lexicon::instance().entries()) {
         for (QStringView word : QStringView(e.stressed).split(u' ', Qt::SkipEmptyParts)) {

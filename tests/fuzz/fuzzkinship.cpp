@@ -107,9 +107,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             check(all[size_t(a)].term == r.term && all[size_t(a)].path == r.path,
                 "one search and the single pair disagree");
             const Relation back = engine.relation(b, a);
-            if (!engine.hasCyclicAncestry(a) && !engine.hasCyclicAncestry(b))
+            if (!engine.hasCyclicAncestry(a) && !engine.hasCyclicAncestry(b)) {
                 check(r.byMarriage == back.byMarriage || r.term.isEmpty() || back.term.isEmpty(),
                     "the flag differs between the two ways");
+                check(r.term.isEmpty() == back.term.isEmpty(), "a pair named one way only");
+            }
         }
     }
     return 0;
