@@ -110,6 +110,13 @@ void tst_Stress::builtForms_data()
                                        << "кум и кума";
     QTest::newRow("marks kept") << "сноха́"
                                 << "сноха́";
+    // The chains of the explanations: the genitives carry their own stress.
+    QTest::newRow("genitives") << "21 — муж сестры жены 3"
+                               << "21 — муж сестры́ жены́ 3";
+    QTest::newRow("genitive on the ending") << "Оте́ц отца и сын снохи"
+                                            << "Оте́ц отца́ и сын снохи́";
+    QTest::newRow("degree in the genitive") << "брат двоюродного деда"
+                                            << "брат двою́родного де́да";
 }
 
 void tst_Stress::builtForms()
