@@ -20,13 +20,18 @@ void tst_SpeakButton::withoutVoiceDisabled()
     SpeakButton button(nullptr, QStringLiteral("no-such-engine"));
     button.setWord(QStringLiteral("де́верь"));
     QSignalSpy status(button.voice(), &SpeechVoice::statusChanged);
-    // Nothing is loaded before the first press, which loads the voice off
-    // the window's thread and returns at once.
-    QCOMPARE(button.voice()->status(), SpeechVoice::Status::NotStarted);
-    QTest::mouseClick(&button, Qt::LeftButton);
-    QVERIFY(!button.isEnabled());
-    QTRY_COMPARE(button.voice()->status(), SpeechVoice::Status::Unavailable);
-    QCOMPARE(status.first().first().value<SpeechVoice::Status>(), SpeechVoice::Status::Loading);
+    if (SpeechVoice::compiledIn()) {
+        // Nothing is loaded before the first press, which loads the voice
+        // off the window's thread and returns at once.
+        QCOMPARE(button.voice()->status(), SpeechVoice::Status::NotStarted);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QVERIFY(!button.isEnabled());
+        QTRY_COMPARE(button.voice()->status(), SpeechVoice::Status::Unavailable);
+        QCOMPARE(status.size(), 2);
+        QCOMPARE(status.first().first().value<SpeechVoice::Status>(), SpeechVoice::Status::Loading);
+    }
+    // A build without the speech module has no voice from the start.
+    QCOMPARE(button.voice()->status(), SpeechVoice::Status::Unavailable);
     QVERIFY(!button.isEnabled());
     QVERIFY(!button.unavailableReason().isEmpty());
     QCOMPARE(button.toolTip(), button.unavailableReason());
@@ -36,7 +41,7 @@ void tst_SpeakButton::withoutVoiceDisabled()
     QTest::mouseClick(&button, Qt::LeftButton);
     button.speak();
     QVERIFY(!button.isSpeaking());
-    QCOMPARE(status.size(), 2);
+    QCOMPARE(status.size(), SpeechVoice::compiledIn() ? 2 : 0);
 }
 
 void tst_SpeakButton::buttonsShareTheVoice()
@@ -47,6 +52,8 @@ void tst_SpeakButton::buttonsShareTheVoice()
     SpeakButton second;
     QCOMPARE(first.voice(), SpeechVoice::shared());
     QCOMPARE(second.voice(), first.voice());
+    if (!SpeechVoice::compiledIn())
+        return;
     QVERIFY(first.isEnabled());
     QCOMPARE(first.toolTip(), QStringLiteral("Произнести вслух"));
 }

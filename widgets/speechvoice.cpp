@@ -106,6 +106,15 @@ SpeechVoice *SpeechVoice::shared()
     return voice;
 }
 
+bool SpeechVoice::compiledIn()
+{
+#ifdef VETVITSA_HAVE_SPEECH
+    return true;
+#else
+    return false;
+#endif
+}
+
 void SpeechVoice::setStatus(Status status, const QString &reason)
 {
     m_reason = reason;

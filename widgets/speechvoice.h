@@ -26,6 +26,9 @@ public:
     // The voice of the whole program, made on first use and owned by the
     // application object.
     static SpeechVoice *shared();
+    // Whether this build has Qt's speech module; without it every voice is
+    // Unavailable from the start.
+    static bool compiledIn();
 
     Status status() const { return m_status; }
     // Empty unless Unavailable; else why, and what to install.
