@@ -186,6 +186,19 @@ QString parseMessage(const ChainInput::Result &r)
 
 const QString Calculator::NoTermText = QStringLiteral("нет определения");
 
+// The sources by their authors' names where the lexicon gives a book's
+// title too ("Ушаков, «Толковый словарь…»" is Ушаков), so that a note fits
+// under the meanings; the data file keeps the titles.
+static QString shortSources(const QString &sources)
+{
+    QStringList names;
+    for (const QString &source : sources.split(QStringLiteral("; "))) {
+        const qsizetype title = source.indexOf(QStringLiteral(", «"));
+        names << (title > 0 && !source.first(title).contains(u'«') ? source.first(title) : source);
+    }
+    return names.join(QStringLiteral("; "));
+}
+
 // The usage notes of the terms, each once, with their sources.
 QString Calculator::usageOf(const QStringList &terms)
 {
@@ -194,7 +207,8 @@ QString Calculator::usageOf(const QStringList &terms)
         const Lexicon::Entry *entry = Lexicon::instance().find(term);
         if (!entry || entry->usage.isEmpty())
             continue;
-        const QString note = entry->usage + QStringLiteral(" (") + entry->usageSource + u')';
+        const QString note
+            = entry->usage + QStringLiteral(" (") + shortSources(entry->usageSource) + u')';
         if (!notes.contains(note))
             notes << note;
     }

@@ -292,14 +292,17 @@ void tst_CalculatorPage::usageNotesShown_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("сноха") << "сноха"
                            << QStringList { "Употребление: у Ушакова и Ожегова сноха",
-                                  "(Ушаков, «Толковый словарь русского языка»; Даль" };
+                                  "(Ушаков; Даль; Ожегов; ru.wikipedia «Свойство (родство)»)" };
     QTest::newRow("сноха in a result")
         << "жена сына" << QStringList { "Употребление: у Ушакова и Ожегова" };
-    QTest::newRow("сватья") << "сватья"
-                            << QStringList { "Употребление: словари дают «сватья»",
-                                   "Ожегов, «Словарь русского языка» («сваха»))" };
+    QTest::newRow("сватья")
+        << "сватья"
+        << QStringList { "Употребление: словари дают «сватья»",
+               "(ru.wikipedia «Свойство (родство)»; ru.wiktionary «сват», «сваха»; Ожегов)" };
     QTest::newRow("сватья in a result")
         << "мать жены сына" << QStringList { "Употребление: словари дают «сватья»" };
+    QTest::newRow("невестка, the longest")
+        << "невестка" << QStringList { "Употребление: у Ушакова и Ожегова невестка" };
     QTest::newRow("отец: none") << "отец" << QStringList {};
     QTest::newRow("шурин: none") << "брат жены" << QStringList {};
 }

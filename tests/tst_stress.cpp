@@ -230,11 +230,15 @@ void tst_Stress::espeakAgrees()
     const QString espeak = QStandardPaths::findExecutable(QStringLiteral("espeak-ng"));
     if (espeak.isEmpty())
         QSKIP("espeak-ng is not installed");
-    // Words whose stress espeak-ng reads otherwise than the dictionaries.
-    const QStringList known;
+    // Words whose stress espeak-ng reads otherwise than the dictionaries:
+    // genitives it reads as the plural (се́стры, жёны, сно́хи) or with the
+    // stress moved. The speak buttons say only the dictionary forms.
+    const QStringList known { QStringLiteral("сестры́"), QStringLiteral("жены́"),
+        QStringLiteral("пра́внучки"), QStringLiteral("снохи́"), QStringLiteral("своя́ченицы") };
     QStringList differing;
     for (const Lexicon::Entry &e : Lexicon::instance().entries()) {
-        for (QStringView word : QStringView(e.stressed).split(u' ', Qt::SkipEmptyParts)) {
+        const QString forms = e.stressed + u' ' + e.stressedGenitive;
+        for (QStringView word : QStringView(forms).split(u' ', Qt::SkipEmptyParts)) {
             const int ours = stressedVowel(word);
             // Words of one syllable carry no stress to compare.
             if (ours < 0 || (!word.contains(Mark) && !word.contains(u'ё')))
