@@ -2,9 +2,11 @@
 
 #include "family/degreeresources.h"
 #include "family/degrees.h"
+#include "kinship/lexicon.h"
 #include "ui_form1.h"
 
 #include "widgets/fontsubstitutes.h"
+#include "widgets/stressstyle.h"
 #include <QLocale>
 
 TForm1::TForm1(QWidget *parent)
@@ -18,6 +20,8 @@ TForm1::TForm1(QWidget *parent)
     // takes the classic face before its controls are made, and they inherit it.
     setFont(classicWindowFont());
     ui->setupUi(this);
+    // The explanation shows the terms with their stress marks.
+    ui->PairExplanation->setStyle(StressStyle::instance());
     // The layout gives a top-level window only its size; its restored place
     // is the stored one too.
     move(11, 17);
@@ -150,7 +154,9 @@ QString TForm1::explanation() const
 void TForm1::describePair(const RelationsDisplay &d)
 {
     describedPair = { rules.FromPerson(), rules.ToPerson() };
-    const QString why = explanation();
+    // The learner reads the terms and the chain's words with their stress;
+    // assistive technology knows the label by its name alone.
+    const QString why = Lexicon::instance().stressed(explanation());
     if (ui->PairExplanation->text() != why)
         ui->PairExplanation->setText(why);
     QString terms = d.nameFrom;

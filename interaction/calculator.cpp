@@ -19,8 +19,6 @@ namespace {
 using Sex = FamilyGraph::Sex;
 using Move = KinshipMove;
 
-const QString NoTermText = QStringLiteral("нет определения");
-
 // The eight plain words a chain of meanings is made of.
 const ChainStep plainSteps[] = {
     { Move::Parent, 1, Sex::Male },
@@ -186,6 +184,37 @@ QString parseMessage(const ChainInput::Result &r)
 
 } // namespace
 
+const QString Calculator::NoTermText = QStringLiteral("нет определения");
+
+// The sources by their authors' names where the lexicon gives a book's
+// title too ("Ушаков, «Толковый словарь…»" is Ушаков), so that a note fits
+// under the meanings; the data file keeps the titles.
+static QString shortSources(const QString &sources)
+{
+    QStringList names;
+    for (const QString &source : sources.split(QStringLiteral("; "))) {
+        const qsizetype title = source.indexOf(QStringLiteral(", «"));
+        names << (title > 0 && !source.first(title).contains(u'«') ? source.first(title) : source);
+    }
+    return names.join(QStringLiteral("; "));
+}
+
+// The usage notes of the terms, each once, with their sources.
+QString Calculator::usageOf(const QStringList &terms)
+{
+    QStringList notes;
+    for (const QString &term : terms) {
+        const Lexicon::Entry *entry = Lexicon::instance().find(term);
+        if (!entry || entry->usage.isEmpty())
+            continue;
+        const QString note
+            = entry->usage + QStringLiteral(" (") + shortSources(entry->usageSource) + u')';
+        if (!notes.contains(note))
+            notes << note;
+    }
+    return notes.join(u'\n');
+}
+
 Calculator::Calculator(const KinshipTable &table, const QLocale &locale)
     : table(table)
     , english(locale.language() != QLocale::Russian)
@@ -229,10 +258,14 @@ QString Calculator::pairsWithTerm(const QString &term) const
                            : QStringLiteral("На древе: ") + pairs.join(QStringLiteral(", "));
 }
 
-Calculator::Result Calculator::compute(QStringView text, Speaker chosen) const
+Calculator::Result Calculator::compute(QStringView typed, Speaker chosen) const
 {
     Result result;
     result.speaker = chosen;
+    // Stress marks, typed or pasted from the page itself, are not part of
+    // the words.
+    const QString bare = Lexicon::plain(typed);
+    const QStringView text = bare;
     const ChainInput::Result chain = ChainInput::parse(text);
 
     if (chain.error != ChainInput::Error::None) {
@@ -244,6 +277,7 @@ Calculator::Result Calculator::compute(QStringView text, Speaker chosen) const
                 + (chains.isEmpty() ? QStringLiteral("нет цепочки до четырёх простых слов")
                                     : chains.join(QStringLiteral("; ")));
             result.treePairs = pairsWithTerm(term);
+            result.usage = usageOf({ term });
             return result;
         }
         result.message = parseMessage(chain);
@@ -351,5 +385,6 @@ Calculator::Result Calculator::compute(QStringView text, Speaker chosen) const
             result.meanings
                 = chain.words.first() + QStringLiteral(" — ") + chains.join(QStringLiteral("; "));
     }
+    result.usage = usageOf({ forward.term, backward.term });
     return result;
 }

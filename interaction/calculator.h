@@ -14,10 +14,16 @@
 // the tree's legend, with the chain in plain words both ways and the pairs of
 // the drawn tree that stand in that relation. A single term ("деверь") lists
 // the chains of up to four plain words that it names and the pairs of the
-// tree the table gives it now. Wrong input gives a message and no result.
+// tree the table gives it now. Typed stress marks are ignored, and е and ё
+// count as one letter. Where the references disagree on a term's
+// usage, the lexicon's note goes with it. Wrong input gives a message and no
+// result.
 class Calculator {
 public:
     enum class Speaker { Man, Woman };
+
+    // The term shown where the engine has none.
+    static const QString NoTermText;
 
     struct Result {
         QString message; // what is wrong with the input; empty when it is not
@@ -28,6 +34,7 @@ public:
         QString english; // the same in English, or empty
         QString treePairs; // "На древе: 21 и 3, 22 и 3"
         QString meanings; // "зять — муж дочери; муж сестры; …"
+        QString usage; // "Употребление: … (sources)" for the terms shown, one a line
         Speaker speaker = Speaker::Man; // the sex the answer was found for
         bool speakerFromChain = false; // the chain itself decided it
         QString speakerNote;
@@ -49,6 +56,8 @@ public:
 
     // Every chain of one to four plain words that names term, shortest first.
     static QStringList chainsFor(const QString &term);
+    // The lexicon's usage notes of the terms, each once with its sources.
+    static QString usageOf(const QStringList &terms);
 
 private:
     QString pairsWithTerm(const QString &term) const;

@@ -1,6 +1,7 @@
 #include "kinship/lexicon.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include <stdexcept>
 
@@ -40,6 +41,7 @@ const Lexicon &Lexicon::instance()
 Lexicon Lexicon::fromData(const QByteArray &utf8)
 {
     Lexicon lexicon;
+    QStringList genitives;
     const QString text = QString::fromUtf8(utf8);
     for (QStringView line : QStringView(text).tokenize(u'\n')) {
         if (line.endsWith(u'\r'))
@@ -51,8 +53,10 @@ Lexicon Lexicon::fromData(const QByteArray &utf8)
             || (fields[2] != u"m" && fields[2] != u"f"))
             throw std::runtime_error("malformed line in the kinship lexicon");
         Entry entry { fields[0].toString(), fields[1].toString(), fields[2] == u"f",
-            fields[3].toString(), fields[4].toString(), fields[5].toString(), fields[6].toString(),
-            QString(), QString() };
+            plain(fields[3]), fields[4].toString(), fields[5].toString(), fields[6].toString(),
+            QString(), QString(), QString() };
+        if (fields[3].contains(StressMark) || fields[3].contains(u'ё'))
+            entry.stressedGenitive = fields[3].toString();
         if (fields.size() == 9) {
             if (!fields[7].startsWith(u"Употребление: ") || fields[8].isEmpty())
                 throw std::runtime_error("malformed usage note in the kinship lexicon");
@@ -67,8 +71,15 @@ Lexicon Lexicon::fromData(const QByteArray &utf8)
         if (!entry.stressed.isEmpty() && bare.size() == marked.size())
             for (qsizetype i = 0; i < bare.size(); ++i)
                 lexicon.words.insert(bare[i].toString(), marked[i].toString());
+        genitives.append(entry.stressedGenitive);
         lexicon.list.append(std::move(entry));
     }
+    // The genitives' words (отца́, жены́) after all the dictionary forms, so
+    // that a word spelt as some term's own form keeps that form's stress.
+    for (const QString &genitive : std::as_const(genitives))
+        for (QStringView word : QStringView(genitive).split(u' '))
+            if (const QString bare = plain(word); !lexicon.words.contains(bare))
+                lexicon.words.insert(bare, word.toString());
     return lexicon;
 }
 

@@ -9,9 +9,9 @@
 // The words the kinship engine speaks: every term and plain word in its
 // dictionary form, with its stressed form (a combining acute after the
 // stressed vowel, empty where not known), its grammatical sex, its genitive
-// singular, an English gloss, a short note with its source and, where the
-// references disagree, a usage note «Употребление: …» with its sources. The
-// program's own lexicon is compiled in and read once. Any term the engine
+// singular (stressed the same way), an English gloss, a short note with its
+// source and, where the references disagree, a usage note «Употребление: …»
+// with its sources. The program's own lexicon is compiled in and read once. Any term the engine
 // builds (прапрадед, четвероюродная бабушка) gets its stress by rule.
 class Lexicon {
 public:
@@ -25,6 +25,8 @@ public:
         QString source;
         QString usage;
         QString usageSource;
+        // The genitive with its stress mark; empty where not known.
+        QString stressedGenitive;
     };
 
     static constexpr QChar StressMark = QChar(0x0301);
@@ -34,7 +36,8 @@ public:
     static const Lexicon &instance();
     // Reads the data format: UTF-8, one entry a line, seven TAB-separated
     // fields or nine with the usage note and its sources; lines starting with
-    // '#' are comments. Throws on malformed data.
+    // '#' are comments; the genitive may carry its stress mark. Throws on
+    // malformed data.
     static Lexicon fromData(const QByteArray &utf8);
 
     const QList<Entry> &entries() const { return list; }

@@ -1,9 +1,13 @@
 #include "pages/calculatorpage.h"
 
+#include "kinship/lexicon.h"
 #include "ui_calculatorpage.h"
 #include "widgets/fontsubstitutes.h"
+#include "widgets/speakbutton.h"
 
 #include <QPushButton>
+
+#include <algorithm>
 
 CalculatorPage::CalculatorPage(QWidget *parent)
     : QWidget(parent)
@@ -75,22 +79,32 @@ void CalculatorPage::recompute()
 }
 
 // Writes only what changed, so that a keystroke repaints no more than it
-// must and a screen reader hears only the fields that changed.
+// must and a screen reader hears only the fields that changed. The terms and
+// the chains' words show their stress; assistive technology gets the words
+// without the marks, which a screen reader would read as characters.
 void CalculatorPage::showResult(const Calculator::Result &r)
 {
+    const Lexicon &lexicon = Lexicon::instance();
     auto set = [](AutoSizeLabel *label, const QString &text) {
-        if (label->text() != text)
-            label->setText(text);
+        if (label->text() == text)
+            return;
+        label->setText(text);
+        label->setAccessibleName(Lexicon::plain(text));
     };
     set(ui->Message, r.message);
-    set(ui->Forward, r.forward);
-    set(ui->Backward, r.backward);
-    set(ui->Explanation, r.explanation);
+    set(ui->Forward, lexicon.stressed(r.forward));
+    set(ui->Backward, lexicon.stressed(r.backward));
+    set(ui->Explanation, lexicon.stressed(r.explanation));
     set(ui->English, r.english);
     ui->English->setVisible(!r.english.isEmpty());
-    set(ui->Meanings, r.meanings);
+    QString meanings = lexicon.stressed(r.meanings);
+    if (!r.usage.isEmpty())
+        meanings += (meanings.isEmpty() ? QString() : QStringLiteral("\n")) + r.usage;
+    set(ui->Meanings, meanings);
     set(ui->TreePairs, r.treePairs);
     set(ui->SpeakerNote, r.speakerNote);
+    placeSpeakButton(ui->ForwardSpeak, ui->Forward, r.color.isValid() ? r.forward : QString());
+    placeSpeakButton(ui->BackwardSpeak, ui->Backward, r.color.isValid() ? r.backward : QString());
     // Without a result the colour bars stand in the page colour.
     const QColor color = r.color.isValid() ? r.color : palette().color(QPalette::Window);
     if (ui->ForwardColor->color() != color) {
@@ -107,6 +121,20 @@ void CalculatorPage::showResult(const Calculator::Result &r)
         speaker->setChecked(true);
     ui->SpeakerBox->setEnabled(!r.speakerFromChain);
     shown = r;
+}
+
+// The button stands just after the term it says, within the term's field;
+// it is hidden where there is no term to say.
+void CalculatorPage::placeSpeakButton(SpeakButton *button, QLabel *label, const QString &term)
+{
+    const bool sayable = !term.isEmpty() && term != Calculator::NoTermText;
+    button->setVisible(sayable);
+    if (!sayable)
+        return;
+    button->setWord(term);
+    const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+    const int x = label->x() + std::min(textWidth + 6, label->width() - button->width());
+    button->move(x, label->y() + (label->height() - button->height()) / 2);
 }
 
 void CalculatorPage::appendWord(const QString &word)

@@ -8,6 +8,9 @@
 
 #include <memory>
 
+class QLabel;
+class SpeakButton;
+
 namespace Ui {
 class CalculatorPage;
 }
@@ -16,9 +19,11 @@ class CalculatorPage;
 // add the eight plain words or take the last word away, the speaker's sex,
 // and the answer, recomputed as the user types: both terms in the colours of
 // the tree's legend, the chain in plain words both ways (and in English
-// outside a Russian locale), the pairs of the drawn tree, a term's meanings,
-// or a message about the input. Its controls are laid out in
-// calculatorpage.ui and keep their places whatever the page's size.
+// outside a Russian locale), the pairs of the drawn tree, a term's meanings
+// with the usage notes where the references disagree, or a message about the
+// input. The terms show their stress and a speaker button beside each says
+// it aloud. Its controls are laid out in calculatorpage.ui and keep their
+// places whatever the page's size.
 class CalculatorPage : public QWidget {
     Q_OBJECT
 
@@ -41,6 +46,7 @@ protected:
 private:
     void recompute();
     void showResult(const Calculator::Result &r);
+    void placeSpeakButton(SpeakButton *button, QLabel *label, const QString &term);
     void appendWord(const QString &word);
     void removeLastWord();
 

@@ -3,8 +3,11 @@
 #include "family/degreeresources.h"
 #include "family/personboxes.h"
 #include "interaction/relations.h"
+#include "kinship/lexicon.h"
 #include "ui_quizpage.h"
 #include "widgets/fontsubstitutes.h"
+#include "widgets/speakbutton.h"
+#include "widgets/stressstyle.h"
 
 #include <QKeyEvent>
 #include <QRandomGenerator>
@@ -41,7 +44,10 @@ QuizPage::QuizPage(QWidget *parent)
     ui->ReferenceBar->setColor(Relations::Reference);
     ui->AskedBar->setColor(QColor(AskedColor));
 
+    // The answers and the verdict show the terms with their stress marks.
+    ui->Verdict->setStyle(StressStyle::instance());
     for (int i = 0; i < 4; ++i) {
+        answerButton(i)->setStyle(StressStyle::instance());
         connect(answerButton(i), &QPushButton::clicked, this, [this, i] { answer(i); });
         // The window's shortcut: the digit answers wherever the focus is on the page.
         auto *key = new QShortcut(QKeySequence(Qt::Key_1 + i), this);
@@ -131,16 +137,20 @@ void QuizPage::showQuestion()
     // Setting the name tells assistive technology the question changed.
     ui->Question->setAccessibleName(question);
     const QStringList &answers = rules->answers();
+    const Lexicon &lexicon = Lexicon::instance();
     for (int i = 0; i < 4; ++i) {
         QPushButton *b = answerButton(i);
         b->setStyleSheet(QString());
         b->setVisible(i < answers.size());
         b->setEnabled(true);
         if (i < answers.size()) {
-            b->setText(QStringLiteral("%1. %2").arg(i + 1).arg(answers[i]));
+            // The learner reads each term with its stress; a screen reader
+            // gets the word without the marks.
+            b->setText(QStringLiteral("%1. %2").arg(i + 1).arg(lexicon.stressed(answers[i])));
             b->setAccessibleName(QStringLiteral("Ответ %1: %2").arg(i + 1).arg(answers[i]));
         }
     }
+    ui->RightSpeak->hide();
     ui->Verdict->clear();
     ui->Verdict->setAccessibleName(QStringLiteral("Ответ и объяснение"));
     ui->NextButton->setEnabled(rules->hasQuestion());
@@ -162,12 +172,14 @@ void QuizPage::showVerdict()
     if (chosen != right)
         answerButton(chosen)->setStyleSheet(buttonStyle(WrongColor));
     ui->AskedBar->setColor(rules->byMarriage() ? Relations::Marriage : Relations::Blood);
-    const QString verdict = chosen == right
-        ? QStringLiteral("Верно: %1.").arg(rules->answers()[right])
-        : QStringLiteral("Неверно, правильно: %1.").arg(rules->answers()[right]);
+    const QString term = rules->answers()[right];
+    const QString verdict = chosen == right ? QStringLiteral("Верно: %1.").arg(term)
+                                            : QStringLiteral("Неверно, правильно: %1.").arg(term);
     const QString text = verdict + QLatin1Char('\n') + rules->explanation();
-    ui->Verdict->setText(text);
+    ui->Verdict->setText(Lexicon::instance().stressed(text));
     ui->Verdict->setAccessibleName(text);
+    ui->RightSpeak->setWord(term);
+    ui->RightSpeak->show();
 }
 
 void QuizPage::showScore()

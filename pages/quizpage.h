@@ -16,7 +16,8 @@ class QuizPage;
 // The page "Проверь себя": the whole family tree with the reference person
 // under a lime bar and the person asked about under a yellow one, the
 // question "Кто 21 для 3?", four answers and, once answered, the verdict with
-// the explanation and the pair's colour on the asked person's bar. The keys 1
+// the explanation, the pair's colour on the asked person's bar and a speaker
+// button that says the right answer. The terms show their stress. The keys 1
 // to 4 answer, Space and Enter go on to the next question; "Сначала" resets
 // the score. Clicking a person only shows their number. The page reads the
 // window's table afresh for every question and changes nothing else.

@@ -1,8 +1,10 @@
 #include "family/kinshiptable.h"
 #include "interaction/relations.h"
+#include "kinship/lexicon.h"
 #include "pages/calculatorpage.h"
 #include "widgets/autosizelabel.h"
 #include "widgets/markerbar.h"
+#include "widgets/speakbutton.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -13,8 +15,9 @@
 
 // The page "Калькулятор" through its real widgets: chains typed key by key,
 // the word buttons, the speaker's sex, terms and their meanings, messages,
-// the tree's pairs after an edit of the table, the English line and what a
-// screen reader is told.
+// the tree's pairs after an edit of the table, the English line, the terms'
+// stress, the speaker buttons, the usage notes and what a screen reader is
+// told.
 class tst_CalculatorPage : public QObject {
     Q_OBJECT
 
@@ -27,6 +30,11 @@ private slots:
     void theChainDecidesTheSex();
     void buttonsBuildTheChain();
     void aTermListsItsMeanings();
+    void termsShowTheirStress_data();
+    void termsShowTheirStress();
+    void speakButtonsBesideTheTerms();
+    void usageNotesShown_data();
+    void usageNotesShown();
     void wrongInputShowsAMessageAndNoResult_data();
     void wrongInputShowsAMessageAndNoResult();
     void treePairsFollowAGridEdit();
@@ -36,7 +44,9 @@ private slots:
     void controlsKeepTheirPlaces();
 
 private:
-    QString text(const char *name) const
+    // The words a label shows, its stress marks aside.
+    QString text(const char *name) const { return Lexicon::plain(shown(name)); }
+    QString shown(const char *name) const
     {
         return page->findChild<QLabel *>(QLatin1String(name))->text();
     }
@@ -101,6 +111,21 @@ void tst_CalculatorPage::typedChainsGiveBothTerms_data()
     QTest::newRow("тетя with е") << "тетя"
                                  << "тётя"
                                  << "племянник" << blood;
+    // Typed with stress marks, or with е for ё, the words are the same.
+    QTest::newRow("marks typed") << "сы́н двою́родного бра́та отца́"
+                                 << "троюродный брат"
+                                 << "троюродный брат" << blood;
+    QTest::newRow("ё and a mark typed") << "СЫ́Н тёти"
+                                        << "двоюродный брат"
+                                        << "двоюродный брат" << blood;
+    QTest::newRow("е for ё") << "сын тети"
+                             << "двоюродный брат"
+                             << "двоюродный брат" << blood;
+    // The engine calls a woman her husband's mother's сноха; the usage note
+    // says that many say невестка.
+    QTest::newRow("свекровь") << "мать мужа"
+                              << "свекровь"
+                              << "сноха" << marriage;
     QTest::newRow("no term") << "муж правнучки"
                              << "нет определения"
                              << "нет определения" << QColor(Relations::NoTerm);
@@ -177,6 +202,123 @@ void tst_CalculatorPage::aTermListsItsMeanings()
     QVERIFY(!child<MarkerBar>("ForwardColor")->isVisible());
     type(QStringLiteral("деверь"));
     QCOMPARE(text("Meanings"), QStringLiteral("деверь — брат мужа"));
+    // A term typed with its stress mark, or with е for ё, is the same term.
+    type(QStringLiteral("де́верь"));
+    QCOMPARE(text("Meanings"), QStringLiteral("деверь — брат мужа"));
+    type(QStringLiteral("свекор"));
+    const QString svekor = text("Meanings");
+    QVERIFY2(svekor.startsWith(QStringLiteral("свёкор — отец мужа")), qPrintable(svekor));
+    type(QStringLiteral("свёкор"));
+    QCOMPARE(text("Meanings"), svekor);
+}
+
+void tst_CalculatorPage::termsShowTheirStress_data()
+{
+    QTest::addColumn<QString>("chain");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("stressed");
+    QTest::newRow("forward") << "сестра мужа"
+                             << "Forward"
+                             << "золо́вка";
+    QTest::newRow("backward") << "сестра мужа"
+                              << "Backward"
+                              << "неве́стка";
+    QTest::newRow("two words") << "сын двоюродного брата"
+                               << "Forward"
+                               << "двою́родный племя́нник";
+    QTest::newRow("chain words") << "брат мужа"
+                                 << "Explanation"
+                                 << "Он — брат моего́ му́жа\nЯ — жена́ его́ бра́та";
+    QTest::newRow("meanings") << "деверь"
+                              << "Meanings"
+                              << "де́верь — брат му́жа";
+}
+
+void tst_CalculatorPage::termsShowTheirStress()
+{
+    QFETCH(QString, chain);
+    QFETCH(QString, field);
+    QFETCH(QString, stressed);
+    type(chain);
+    const QByteArray name = field.toLatin1();
+    QLabel *label = child<QLabel>(name.constData());
+    // The learner sees the marks; a screen reader is given the words.
+    QCOMPARE(shown(name.constData()), Lexicon::instance().stressed(Lexicon::plain(stressed)));
+    QVERIFY2(label->text().contains(Lexicon::StressMark), qPrintable(label->text()));
+    QCOMPARE(label->accessibleName(), Lexicon::plain(label->text()));
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(!a->text(QAccessible::Name).contains(Lexicon::StressMark));
+    QVERIFY(!a->text(QAccessible::Description).contains(Lexicon::StressMark));
+}
+
+void tst_CalculatorPage::speakButtonsBesideTheTerms()
+{
+    auto *forwardSpeak = child<SpeakButton>("ForwardSpeak");
+    auto *backwardSpeak = child<SpeakButton>("BackwardSpeak");
+    QVERIFY(forwardSpeak && backwardSpeak);
+    // Nothing to say without a result.
+    QVERIFY(!forwardSpeak->isVisible() && !backwardSpeak->isVisible());
+    type(QStringLiteral("сестра жены"));
+    for (auto [button, field] :
+        { std::pair { forwardSpeak, "Forward" }, std::pair { backwardSpeak, "Backward" } }) {
+        QVERIFY(button->isVisible());
+        // The word goes to the speech engine without its marks.
+        QCOMPARE(button->word(), text(field));
+        QVERIFY(!button->accessibleName().contains(Lexicon::StressMark));
+        QVERIFY(button->accessibleName().contains(button->word()));
+        // Just after the term, within its row and not over the other term.
+        QLabel *label = child<QLabel>(field);
+        const int textEnd = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY(button->x() >= textEnd);
+        QVERIFY(button->x() - textEnd <= 8);
+        QVERIFY(button->geometry().right() <= label->geometry().right());
+        QVERIFY(
+            button->y() >= label->y() && button->geometry().bottom() <= label->geometry().bottom());
+    }
+    QCOMPARE(forwardSpeak->word(), QStringLiteral("свояченица"));
+    QCOMPARE(backwardSpeak->word(), QStringLiteral("зять"));
+    // The buttons follow the next answer; with no term there is none to say.
+    type(QStringLiteral("брат мужа"));
+    QCOMPARE(forwardSpeak->word(), QStringLiteral("деверь"));
+    type(QStringLiteral("муж правнучки"));
+    QVERIFY(!forwardSpeak->isVisible() && !backwardSpeak->isVisible());
+    type(QStringLiteral("шуряк"));
+    QVERIFY(!forwardSpeak->isVisible() && !backwardSpeak->isVisible());
+}
+
+void tst_CalculatorPage::usageNotesShown_data()
+{
+    QTest::addColumn<QString>("chain");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("сноха") << "сноха"
+                           << QStringList { "Употребление: у Ушакова и Ожегова сноха",
+                                  "(Ушаков; Даль; Ожегов; ru.wikipedia «Свойство (родство)»)" };
+    QTest::newRow("сноха in a result")
+        << "жена сына" << QStringList { "Употребление: у Ушакова и Ожегова" };
+    QTest::newRow("сватья")
+        << "сватья"
+        << QStringList { "Употребление: словари дают «сватья»",
+               "(ru.wikipedia «Свойство (родство)»; ru.wiktionary «сват», «сваха»; Ожегов)" };
+    QTest::newRow("сватья in a result")
+        << "мать жены сына" << QStringList { "Употребление: словари дают «сватья»" };
+    QTest::newRow("невестка, the longest")
+        << "невестка" << QStringList { "Употребление: у Ушакова и Ожегова невестка" };
+    QTest::newRow("отец: none") << "отец" << QStringList {};
+    QTest::newRow("шурин: none") << "брат жены" << QStringList {};
+}
+
+void tst_CalculatorPage::usageNotesShown()
+{
+    QFETCH(QString, chain);
+    QFETCH(QStringList, expected);
+    type(chain);
+    const QString meanings = text("Meanings");
+    for (const QString &part : expected)
+        QVERIFY2(meanings.contains(part), qPrintable(meanings));
+    QCOMPARE(meanings.contains(u"Употребление:"), !expected.isEmpty());
+    // It fits the label.
+    QLabel *label = child<QLabel>("Meanings");
+    QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(meanings));
 }
 
 void tst_CalculatorPage::wrongInputShowsAMessageAndNoResult_data()
@@ -255,7 +397,7 @@ void tst_CalculatorPage::fieldsAreNamedAndTold()
         QLabel *label = child<QLabel>(field);
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(label);
         QVERIFY(a);
-        QCOMPARE(a->text(QAccessible::Name), label->text());
+        QCOMPARE(a->text(QAccessible::Name), Lexicon::plain(label->text()));
         QVERIFY2(!a->text(QAccessible::Description).isEmpty(), field);
         if (QAccessible::isActive())
             QVERIFY2(from.contains(label), field);

@@ -1,12 +1,14 @@
 #include "app/form1.h"
 #include "family/personboxes.h"
 #include "interaction/relations.h"
+#include "kinship/lexicon.h"
 #include "pages/quizpage.h"
 #include "tests/support/testmain.h"
 #include "tests/support/windowdriver.h"
 #include "widgets/kinshipgrid.h"
 #include "widgets/markerbar.h"
 #include "widgets/pictureview.h"
+#include "widgets/speakbutton.h"
 #include "widgets/statuspanels.h"
 
 #include <QClipboard>
@@ -109,9 +111,17 @@ void tst_QuizPage::roundFromQuestionToNext()
     const int a = q.asked();
     const int b = q.reference();
     QCOMPARE(question(), QStringLiteral("Кто %1 для %2?").arg(a).arg(b));
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(answerButton(i)->text(), QStringLiteral("%1. %2").arg(i + 1).arg(q.answers()[i]));
+    // Each answer shows its stress; a screen reader gets the bare word.
+    const Lexicon &lexicon = Lexicon::instance();
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(answerButton(i)->text(),
+            QStringLiteral("%1. %2").arg(i + 1).arg(lexicon.stressed(q.answers()[i])));
+        QCOMPARE(answerButton(i)->accessibleName(),
+            QStringLiteral("Ответ %1: %2").arg(i + 1).arg(q.answers()[i]));
+    }
     QCOMPARE(q.answers()[q.rightIndex()], form->table().term(a, b).trimmed());
+    auto *speak = form.child<SpeakButton>(QStringLiteral("RightSpeak"));
+    QVERIFY(!speak->isVisible());
     const QPoint picture = form.child(QStringLiteral("Picture"))->pos();
     auto *askedBar = form.child<MarkerBar>(QStringLiteral("AskedBar"));
     auto *referenceBar = form.child<MarkerBar>(QStringLiteral("ReferenceBar"));
@@ -132,6 +142,13 @@ void tst_QuizPage::roundFromQuestionToNext()
         askedBar->color(), form->table().IsAffinity(a, b) ? Relations::Marriage : Relations::Blood);
     const QString verdict = form.child<QLabel>(QStringLiteral("Verdict"))->text();
     QVERIFY2(verdict.contains(QStringLiteral("\n%1 — ").arg(a)), qPrintable(verdict));
+    QVERIFY2(verdict.startsWith(
+                 QStringLiteral("Верно: %1.").arg(lexicon.stressed(q.answers()[q.rightIndex()]))),
+        qPrintable(verdict));
+    // After the answer a speaker button says the right one, without marks.
+    QVERIFY(speak->isVisible());
+    QCOMPARE(speak->word(), q.answers()[q.rightIndex()]);
+    QVERIFY(!speak->accessibleName().contains(Lexicon::StressMark));
     QCOMPARE(score(), QStringLiteral("Верно 1 из 1, подряд 1"));
     // A second answer to the same question counts for nothing.
     form.key(Qt::Key_1);
@@ -142,6 +159,7 @@ void tst_QuizPage::roundFromQuestionToNext()
     QCOMPARE(buttonColour(q.rightIndex()), plain);
     QCOMPARE(askedBar->color(), QColor(Qt::yellow));
     QVERIFY(form.child<QLabel>(QStringLiteral("Verdict"))->text().isEmpty());
+    QVERIFY(!speak->isVisible());
     // Space before an answer does not skip the question.
     const QString now = question();
     form.child(QStringLiteral("NextButton"))->setFocus();
@@ -295,7 +313,7 @@ void tst_QuizPage::tabOrderAndNames()
     form.key(Qt::Key_Space); // answers with the focused fourth button
     QVERIFY(page()->quiz().answered());
     QCOMPARE(form.child(QStringLiteral("Verdict"))->accessibleName(),
-        form.child<QLabel>(QStringLiteral("Verdict"))->text());
+        Lexicon::plain(form.child<QLabel>(QStringLiteral("Verdict"))->text()));
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("NextButton"));
 }
 

@@ -1,4 +1,5 @@
 #include "widgets/speakbutton.h"
+#include "widgets/speechvoice.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -8,6 +9,7 @@ class tst_SpeakButton : public QObject {
 
 private slots:
     void withoutVoiceDisabled();
+    void buttonsShareTheVoice();
     void wordWithoutMarks();
     void speaksThroughRealStack();
 };
@@ -17,14 +19,43 @@ void tst_SpeakButton::withoutVoiceDisabled()
     // An engine that does not exist stands for a system without speech.
     SpeakButton button(nullptr, QStringLiteral("no-such-engine"));
     button.setWord(QStringLiteral("де́верь"));
+    QSignalSpy status(button.voice(), &SpeechVoice::statusChanged);
+    if (SpeechVoice::compiledIn()) {
+        // Nothing is loaded before the first press, which loads the voice
+        // off the window's thread and returns at once.
+        QCOMPARE(button.voice()->status(), SpeechVoice::Status::NotStarted);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QVERIFY(!button.isEnabled());
+        QTRY_COMPARE(button.voice()->status(), SpeechVoice::Status::Unavailable);
+        QCOMPARE(status.size(), 2);
+        QCOMPARE(status.first().first().value<SpeechVoice::Status>(), SpeechVoice::Status::Loading);
+    }
+    // A build without the speech module has no voice from the start.
+    QCOMPARE(button.voice()->status(), SpeechVoice::Status::Unavailable);
     QVERIFY(!button.isEnabled());
     QVERIFY(!button.unavailableReason().isEmpty());
     QCOMPARE(button.toolTip(), button.unavailableReason());
     QVERIFY(button.toolTip().contains(u"speech-dispatcher-espeak-ng"));
+    QCOMPARE(button.accessibleDescription(), button.unavailableReason());
     // Pressing a disabled button, or asking it to speak, does nothing.
     QTest::mouseClick(&button, Qt::LeftButton);
     button.speak();
     QVERIFY(!button.isSpeaking());
+    QCOMPARE(status.size(), SpeechVoice::compiledIn() ? 2 : 0);
+}
+
+void tst_SpeakButton::buttonsShareTheVoice()
+{
+    // The program's buttons share one voice, loaded once for all of them; a
+    // button made while it loads waits with the others.
+    SpeakButton first;
+    SpeakButton second;
+    QCOMPARE(first.voice(), SpeechVoice::shared());
+    QCOMPARE(second.voice(), first.voice());
+    if (!SpeechVoice::compiledIn())
+        return;
+    QVERIFY(first.isEnabled());
+    QCOMPARE(first.toolTip(), QStringLiteral("Произнести вслух"));
 }
 
 void tst_SpeakButton::wordWithoutMarks()
@@ -46,9 +77,12 @@ void tst_SpeakButton::speaksThroughRealStack()
     QVERIFY2(button.isEnabled(), qPrintable(button.unavailableReason()));
     button.setWord(QStringLiteral("золо́вка"));
     QSignalSpy spy(&button, &SpeakButton::speakingChanged);
+    // The first press loads the voice on its own thread and returns at once;
+    // the word is said when the voice is ready.
     QTest::mouseClick(&button, Qt::LeftButton);
-    // Speaking is asynchronous: the click returns at once.
-    QTRY_VERIFY_WITH_TIMEOUT(spy.contains(QVariantList { true }), 15000);
+    QVERIFY(button.voice()->status() != SpeechVoice::Status::NotStarted);
+    QTRY_VERIFY_WITH_TIMEOUT(spy.contains(QVariantList { true }), 30000);
+    QCOMPARE(button.voice()->status(), SpeechVoice::Status::Ready);
     // A second press while it speaks starts again and ends ready.
     if (button.isSpeaking())
         QTest::mouseClick(&button, Qt::LeftButton);

@@ -116,6 +116,13 @@ void tst_Stress::builtForms_data()
                                        << "кум и кума";
     QTest::newRow("marks kept") << "сноха́"
                                 << "сноха́";
+    // The chains of the explanations: the genitives carry their own stress.
+    QTest::newRow("genitives") << "21 — муж сестры жены 3"
+                               << "21 — муж сестры́ жены́ 3";
+    QTest::newRow("genitive on the ending") << "Оте́ц отца и сын снохи"
+                                            << "Оте́ц отца́ и сын снохи́";
+    QTest::newRow("degree in the genitive") << "брат двоюродного деда"
+                                            << "брат двою́родного де́да";
 }
 
 void tst_Stress::builtForms()
@@ -267,11 +274,15 @@ void tst_Stress::espeakAgrees()
         QSKIP("espeak-ng is not installed");
     // Words whose stress espeak-ng reads otherwise than the dictionaries:
     // it stresses неполно́родный, the dictionaries give -ро́дный as in
-    // благоро́дный.
-    const QStringList known { QStringLiteral("неполноро́дный"), QStringLiteral("неполноро́дная") };
+    // благоро́дный; genitives it reads as the plural (се́стры, жёны, сно́хи) or
+    // with the stress moved. The speak buttons say only the dictionary forms.
+    const QStringList known { QStringLiteral("неполноро́дный"), QStringLiteral("неполноро́дная"),
+        QStringLiteral("сестры́"), QStringLiteral("жены́"), QStringLiteral("пра́внучки"),
+        QStringLiteral("снохи́"), QStringLiteral("своя́ченицы") };
     QStringList differing;
     for (const Lexicon::Entry &e : Lexicon::instance().entries()) {
-        for (QStringView word : QStringView(e.stressed).split(u' ', Qt::SkipEmptyParts)) {
+        const QString forms = e.stressed + u' ' + e.stressedGenitive;
+        for (QStringView word : QStringView(forms).split(u' ', Qt::SkipEmptyParts)) {
             const int ours = stressedVowel(word);
             // Words of one syllable carry no stress to compare.
             if (ours < 0 || (!word.contains(Mark) && !word.contains(u'ё')))

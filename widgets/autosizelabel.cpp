@@ -1,6 +1,7 @@
 #include "widgets/autosizelabel.h"
 
 #include "widgets/captiontext.h"
+#include "widgets/stressstyle.h"
 
 #include <QPainter>
 
@@ -51,5 +52,5 @@ void AutoSizeLabel::paintEvent(QPaintEvent *)
     if (wordWrap())
         flags |= Qt::TextWordWrap;
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(contentsRect(), flags, shownCaption(text()));
+    StressStyle::drawText(&p, contentsRect(), flags, shownCaption(text()));
 }

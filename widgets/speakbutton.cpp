@@ -1,69 +1,58 @@
 #include "widgets/speakbutton.h"
 
 #include "kinship/lexicon.h"
+#include "widgets/speechvoice.h"
 
 #include <QIcon>
-#include <QLocale>
 #include <QStyle>
-
-#ifdef VETVITSA_HAVE_SPEECH
-#include <QTextToSpeech>
-#endif
-
-namespace {
-
-const QString InstallHint
-    = QStringLiteral("Чтобы слушать слова, установите синтезатор речи с русским голосом "
-                     "(в Debian: qt6-speech-speechd-plugin, speech-dispatcher, "
-                     "speech-dispatcher-espeak-ng).");
-
-} // namespace
 
 SpeakButton::SpeakButton(QWidget *parent, const QString &engine)
     : QToolButton(parent)
+    , m_voice(engine.isEmpty() ? SpeechVoice::shared() : new SpeechVoice(engine, this))
 {
     setIcon(QIcon::fromTheme(
         QStringLiteral("audio-volume-high"), style()->standardIcon(QStyle::SP_MediaVolume)));
     setAutoRaise(true);
     setFocusPolicy(Qt::TabFocus);
     connect(this, &QToolButton::clicked, this, &SpeakButton::speak);
-    setWord(QString());
-
-#ifdef VETVITSA_HAVE_SPEECH
-    m_speech = engine.isEmpty() ? new QTextToSpeech(this) : new QTextToSpeech(engine, this);
-    if (m_speech->state() == QTextToSpeech::Error) {
-        setUnavailable(
-            QStringLiteral("Синтезатор речи не запустился: %1. ").arg(m_speech->errorString())
-            + InstallHint);
-        return;
-    }
-    // Any Russian locale will do; the system's own Russian one comes first.
-    QLocale russian(QLocale::C);
-    for (const QLocale &locale : m_speech->availableLocales())
-        if (locale.language() == QLocale::Russian
-            && (russian.language() != QLocale::Russian || locale.territory() == QLocale::Russia))
-            russian = locale;
-    if (russian.language() != QLocale::Russian) {
-        setUnavailable(QStringLiteral("Нет русского голоса. ") + InstallHint);
-        return;
-    }
-    m_speech->setLocale(russian);
-    connect(m_speech, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
-        emit speakingChanged(state == QTextToSpeech::Speaking);
+    connect(m_voice, &SpeechVoice::statusChanged, this, &SpeakButton::showStatus);
+    connect(m_voice, &SpeechVoice::speakingChanged, this, [this](bool speaking) {
+        if (m_voice->speaker() == this)
+            emit speakingChanged(speaking);
     });
-#else
-    Q_UNUSED(engine);
-    setUnavailable(
-        QStringLiteral("Программа собрана без модуля речи Qt TextToSpeech. ") + InstallHint);
-#endif
+    setWord(QString());
 }
 
-void SpeakButton::setUnavailable(const QString &reason)
+QString SpeakButton::unavailableReason() const
 {
-    m_reason = reason;
-    setEnabled(false);
-    setToolTip(reason);
-    setAccessibleDescription(reason);
+    return m_voice->unavailableReason();
+}
+
+bool SpeakButton::isSpeaking() const
+{
+    return m_voice->isSpeaking() && m_voice->speaker() == this;
+}
+
+void SpeakButton::showStatus()
+{
+    switch (m_voice->status()) {
+    case SpeechVoice::Status::NotStarted:
+    case SpeechVoice::Status::Ready:
+        setEnabled(true);
+        setToolTip(QStringLiteral("Произнести вслух"));
+        setAccessibleDescription(QString());
+        break;
+    case SpeechVoice::Status::Loading:
+        setEnabled(false);
+        setToolTip(QStringLiteral("Голос загружается…"));
+        setAccessibleDescription(QStringLiteral("Голос загружается"));
+        break;
+    case SpeechVoice::Status::Unavailable:
+        setEnabled(false);
+        setToolTip(m_voice->unavailableReason());
+        setAccessibleDescription(m_voice->unavailableReason());
+        break;
+    }
 }
 
 void SpeakButton::setWord(const QString &word)
@@ -72,27 +61,12 @@ void SpeakButton::setWord(const QString &word)
     // of its own, so both get the bare word.
     m_word = Lexicon::plain(word);
     setAccessibleName(QStringLiteral("Произнести «%1»").arg(m_word));
-    if (m_reason.isEmpty())
-        setToolTip(QStringLiteral("Произнести вслух"));
+    showStatus();
 }
 
-bool SpeakButton::isSpeaking() const
-{
-#ifdef VETVITSA_HAVE_SPEECH
-    return m_speech && m_speech->state() == QTextToSpeech::Speaking;
-#else
-    return false;
-#endif
-}
-
+// The first press loads the voice, which says the word once it is ready.
 void SpeakButton::speak()
 {
-#ifdef VETVITSA_HAVE_SPEECH
-    if (!m_reason.isEmpty() || m_word.isEmpty())
-        return;
-    // A second press starts the word again from its beginning.
-    if (m_speech->state() == QTextToSpeech::Speaking)
-        m_speech->stop(QTextToSpeech::BoundaryHint::Immediate);
-    m_speech->say(m_word);
-#endif
+    if (isEnabled())
+        m_voice->say(m_word, this);
 }
