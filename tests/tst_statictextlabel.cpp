@@ -1,11 +1,14 @@
 #include "widgets/fontsubstitutes.h"
 #include "widgets/statictextlabel.h"
+#include "widgets/stressstyle.h"
 
 #include <QTest>
 
 namespace {
 
-// A label of each kind side by side on one page, same text, font and size.
+// A label of each kind side by side on one page, same text, font and size;
+// the plain label draws through the style that puts stress marks over their
+// vowels.
 struct Pair : QWidget {
     Pair()
         : plain(new QLabel(this))
@@ -14,6 +17,7 @@ struct Pair : QWidget {
         setAutoFillBackground(true);
         setFont(classicWindowFont());
         resize(500, 160);
+        plain->setStyle(StressStyle::instance());
         plain->setWordWrap(true);
         plain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         plain->setGeometry(0, 0, 215, 140);
@@ -63,7 +67,7 @@ void TestStaticTextLabel::paintsAsALabel_data()
 }
 
 // The label lays its text out once, but what it paints is what a word-wrapped
-// QLabel paints, line breaks and wrapping included.
+// QLabel paints, line breaks, wrapping and stress marks included.
 void TestStaticTextLabel::paintsAsALabel()
 {
     QFETCH(QString, text);

@@ -275,10 +275,13 @@ void tst_Stress::espeakAgrees()
     // Words whose stress espeak-ng reads otherwise than the dictionaries:
     // it stresses неполно́родный, the dictionaries give -ро́дный as in
     // благоро́дный; genitives it reads as the plural (се́стры, жёны, сно́хи) or
-    // with the stress moved. The speak buttons say only the dictionary forms.
-    const QStringList known { QStringLiteral("неполноро́дный"), QStringLiteral("неполноро́дная"),
-        QStringLiteral("сестры́"), QStringLiteral("жены́"), QStringLiteral("пра́внучки"),
-        QStringLiteral("снохи́"), QStringLiteral("своя́ченицы") };
+    // with the stress moved (едино́кровной, единоу́тробного). The speak buttons
+    // say only the dictionary forms.
+    const QStringList known { QStringLiteral("сестры́"), QStringLiteral("жены́"),
+        QStringLiteral("пра́внучки"), QStringLiteral("снохи́"), QStringLiteral("своя́ченицы"),
+        QStringLiteral("единокро́вной"), QStringLiteral("единоутро́бного"),
+        QStringLiteral("неполноро́дный"), QStringLiteral("неполноро́дного"),
+        QStringLiteral("неполноро́дная"), QStringLiteral("неполноро́дной") };
     QStringList differing;
     for (const Lexicon::Entry &e : Lexicon::instance().entries()) {
         const QString forms = e.stressed + u' ' + e.stressedGenitive;

@@ -1,12 +1,14 @@
 #include "widgets/statictextlabel.h"
 
+#include "widgets/stressedtextlayout.h"
+
 #include <QEvent>
 #include <QPainter>
-#include <QStyle>
 
 namespace {
 // The relations page shows at most 462 pairs' texts.
 constexpr qsizetype MaxLayouts = 1024;
+constexpr int Flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 } // namespace
 
 StaticTextLabel::StaticTextLabel(QWidget *parent)
@@ -17,22 +19,18 @@ StaticTextLabel::StaticTextLabel(QWidget *parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-const QStaticText &StaticTextLabel::layoutOf(const QString &text)
+StaticTextLabel::~StaticTextLabel() = default;
+
+const StressedTextLayout &StaticTextLabel::layoutOf(const QString &text)
 {
     auto it = layouts.constFind(text);
     if (it != layouts.cend())
-        return *it;
+        return **it;
     if (layouts.size() >= MaxLayouts)
         layouts.clear();
-    // A static text breaks lines only at the Unicode line separator.
-    QString lines = text;
-    lines.replace(u'\n', QChar::LineSeparator);
-    QStaticText layout(lines);
-    layout.setTextFormat(Qt::PlainText);
-    layout.setTextWidth(contentsRect().width());
-    layout.setPerformanceHint(QStaticText::AggressiveCaching);
-    layout.prepare(QTransform(), font());
-    return *layouts.insert(text, layout);
+    auto layout = std::make_shared<const StressedTextLayout>(
+        text, font(), this, contentsRect().width(), Flags);
+    return **layouts.insert(text, std::move(layout));
 }
 
 void StaticTextLabel::paintEvent(QPaintEvent *)
@@ -40,10 +38,9 @@ void StaticTextLabel::paintEvent(QPaintEvent *)
     if (text().isEmpty())
         return;
     QPainter painter(this);
-    painter.setFont(font());
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    painter.drawStaticText(contentsRect().topLeft(), layoutOf(text()));
+    layoutOf(text()).draw(&painter, contentsRect());
 }
 
 void StaticTextLabel::changeEvent(QEvent *event)

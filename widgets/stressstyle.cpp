@@ -1,9 +1,10 @@
 #include "widgets/stressstyle.h"
 
+#include "widgets/stressedtextlayout.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
-#include <QTextLayout>
 
 namespace {
 
@@ -28,46 +29,8 @@ void StressStyle::drawText(QPainter *painter, const QRect &rect, int flags, cons
         painter->drawText(rect, flags, text);
         return;
     }
-    QString lines = text;
-    lines.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(lines, painter->font(), painter->device());
-    QTextOption option(Qt::Alignment(flags) & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(flags & Qt::TextWordWrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
-    layout.setTextOption(option);
-    // A format of its own puts each mark into a run of its own, so it is
-    // shaped without its vowel. The format changes nothing that shows.
-    QList<QTextLayout::FormatRange> marks;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (lines[i] == StressMark) {
-            QTextLayout::FormatRange range;
-            range.start = int(i);
-            range.length = 1;
-            range.format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
-            range.format.setFontLetterSpacing(0);
-            marks << range;
-        }
-    layout.setFormats(marks);
-    const qreal leading = qMax<qreal>(0, QFontMetricsF(painter->font()).leading());
-    qreal height = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(rect.width());
-        if (height > 0)
-            height += leading;
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-    }
-    layout.endLayout();
-    qreal top = rect.top();
-    if (flags & Qt::AlignBottom)
-        top = rect.bottom() + 1 - height;
-    else if (flags & Qt::AlignVCenter)
-        top = rect.top() + (rect.height() - height) / 2;
-    painter->save();
-    if (!(flags & Qt::TextDontClip))
-        painter->setClipRect(rect, Qt::IntersectClip);
-    layout.draw(painter, QPointF(rect.left(), top));
-    painter->restore();
+    StressedTextLayout(text, painter->font(), painter->device(), rect.width(), flags)
+        .draw(painter, rect);
 }
 
 void StressStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
