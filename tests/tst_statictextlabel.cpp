@@ -22,6 +22,10 @@ struct Pair : QWidget {
         plain->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         plain->setGeometry(0, 0, 215, 140);
         cached->setGeometry(250, 0, 215, 140);
+        // Shown, so that a grab paints the labels as they are: a grab of a
+        // hidden widget sends it a resize first, which would draw anew.
+        show();
+        exposed = QTest::qWaitForWindowExposed(this);
     }
     void setText(const QString &text)
     {
@@ -29,16 +33,27 @@ struct Pair : QWidget {
         cached->setText(text);
     }
     // Both labels painted the same, and painted something where they have a
-    // text.
+    // text. The cached label blends its text once into an image and the image
+    // onto the page, which may round a pixel's channel by one.
     bool samePixels()
     {
-        const QImage a = plain->grab().toImage();
-        const QImage b = cached->grab().toImage();
-        const QImage blank = QLabel(this).grab().toImage().scaled(a.size());
-        return a == b && (plain->text().isEmpty() || a != blank);
+        const QImage a = plain->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage b = cached->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage blank = QLabel(this).grab().toImage().convertToFormat(QImage::Format_RGB32);
+        if (a.size() != b.size() || (!plain->text().isEmpty() && a == blank))
+            return false;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                if (qAbs(qRed(p) - qRed(q)) > 1 || qAbs(qGreen(p) - qGreen(q)) > 1
+                    || qAbs(qBlue(p) - qBlue(q)) > 1)
+                    return false;
+            }
+        return true;
     }
     QLabel *plain;
     StaticTextLabel *cached;
+    bool exposed = false;
 };
 
 } // namespace
@@ -48,7 +63,7 @@ class TestStaticTextLabel : public QObject {
 private slots:
     void paintsAsALabel_data();
     void paintsAsALabel();
-    void followsFontAndWidth();
+    void followsFontColourAndWidth();
     void keepsTheTextForAccessibility();
 };
 
@@ -72,16 +87,19 @@ void TestStaticTextLabel::paintsAsALabel()
 {
     QFETCH(QString, text);
     Pair pair;
+    QVERIFY(pair.exposed);
     pair.setText(text);
     QVERIFY(pair.samePixels());
     // Painting from the stored layout again gives the same.
     QVERIFY(pair.samePixels());
 }
 
-// Stored layouts belong to one font and width; a change lays the text out anew.
-void TestStaticTextLabel::followsFontAndWidth()
+// A text drawn once belongs to one font, colour and width; a change of any
+// draws it anew.
+void TestStaticTextLabel::followsFontColourAndWidth()
 {
     Pair pair;
+    QVERIFY(pair.exposed);
     const QString text = QStringLiteral("внучатый племянник — сын племянника, внук брата");
     pair.setText(text);
     QVERIFY(pair.samePixels());
@@ -90,6 +108,15 @@ void TestStaticTextLabel::followsFontAndWidth()
     big.setPointSize(big.pointSize() + 4);
     pair.plain->setFont(big);
     pair.cached->setFont(big);
+    QVERIFY(pair.samePixels());
+
+    QPalette red = pair.palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    pair.plain->setPalette(red);
+    pair.cached->setPalette(red);
+    QVERIFY(pair.samePixels());
+    pair.plain->setEnabled(false);
+    pair.cached->setEnabled(false);
     QVERIFY(pair.samePixels());
 
     pair.plain->resize(120, 140);

@@ -5,9 +5,11 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
-// The relations page shows at most 462 pairs' texts.
-constexpr qsizetype MaxLayouts = 1024;
+// A hover over the tree shows the 21 pairs of the reference person.
+constexpr qsizetype MaxImages = 64;
 constexpr int Flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 } // namespace
 
@@ -19,18 +21,27 @@ StaticTextLabel::StaticTextLabel(QWidget *parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-StaticTextLabel::~StaticTextLabel() = default;
-
-const StressedTextLayout &StaticTextLabel::layoutOf(const QString &text)
+const QImage &StaticTextLabel::imageOf(const QString &text)
 {
-    auto it = layouts.constFind(text);
-    if (it != layouts.cend())
-        return **it;
-    if (layouts.size() >= MaxLayouts)
-        layouts.clear();
-    auto layout = std::make_shared<const StressedTextLayout>(
-        text, font(), this, contentsRect().width(), Flags);
-    return **layouts.insert(text, std::move(layout));
+    auto it = images.constFind(text);
+    if (it != images.cend())
+        return *it;
+    if (images.size() >= MaxImages)
+        images.clear();
+    const QRect box = contentsRect();
+    const StressedTextLayout layout(text, font(), this, box.width(), Flags);
+    const QSize size(box.width(), qMin(box.height(), int(std::ceil(layout.height()))));
+    const qreal ratio = devicePixelRatioF();
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setPen(
+            palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        layout.draw(&painter, QRect(QPoint(), size));
+    }
+    return *images.insert(text, image);
 }
 
 void StaticTextLabel::paintEvent(QPaintEvent *)
@@ -38,20 +49,26 @@ void StaticTextLabel::paintEvent(QPaintEvent *)
     if (text().isEmpty())
         return;
     QPainter painter(this);
-    painter.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    layoutOf(text()).draw(&painter, contentsRect());
+    painter.drawImage(contentsRect().topLeft(), imageOf(text()));
 }
 
 void StaticTextLabel::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        layouts.clear();
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::EnabledChange:
+        images.clear();
+        break;
+    default:
+        break;
+    }
     QLabel::changeEvent(event);
 }
 
 void StaticTextLabel::resizeEvent(QResizeEvent *event)
 {
-    layouts.clear();
+    images.clear();
     QLabel::resizeEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace {
 
@@ -18,9 +19,9 @@ QString withLineSeparators(QString text)
 
 StressedTextLayout::StressedTextLayout(
     const QString &text, const QFont &font, QPaintDevice *device, int width, int flags)
-    : layout(withLineSeparators(text), font, device)
-    , flags(flags)
+    : flags(flags)
 {
+    QTextLayout layout(withLineSeparators(text), font, device);
     QTextOption option(Qt::Alignment(flags) & Qt::AlignHorizontal_Mask);
     option.setWrapMode(flags & Qt::TextWordWrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
     layout.setTextOption(option);
@@ -42,24 +43,27 @@ StressedTextLayout::StressedTextLayout(
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        if (height > 0)
-            height += leading;
-        line.setPosition(QPointF(0, height));
-        height += line.height();
+        if (textHeight > 0)
+            textHeight += leading;
+        line.setPosition(QPointF(0, textHeight));
+        textHeight += line.height();
     }
     layout.endLayout();
+    glyphs = layout.glyphRuns();
 }
 
 void StressedTextLayout::draw(QPainter *painter, const QRect &rect) const
 {
     qreal top = rect.top();
     if (flags & Qt::AlignBottom)
-        top = rect.bottom() + 1 - height;
+        top = rect.bottom() + 1 - textHeight;
     else if (flags & Qt::AlignVCenter)
-        top = rect.top() + (rect.height() - height) / 2;
+        top = rect.top() + (rect.height() - textHeight) / 2;
     painter->save();
     if (!(flags & Qt::TextDontClip))
         painter->setClipRect(rect, Qt::IntersectClip);
-    layout.draw(painter, QPointF(rect.left(), top));
+    const QPointF origin(rect.left(), top);
+    for (const QGlyphRun &run : glyphs)
+        painter->drawGlyphRun(origin, run);
     painter->restore();
 }
