@@ -169,6 +169,11 @@ void TestExplanation::showsTheStressAndTellsTheWords()
     for (QAccessible::Text t : { QAccessible::Name, QAccessible::Description, QAccessible::Value })
         QVERIFY2(!a->text(t).contains(Lexicon::StressMark), qPrintable(a->text(t)));
     QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Объяснение"));
+    // The explanation itself is the label's description, in bare words.
+    QCOMPARE(a->text(QAccessible::Description), Lexicon::plain(text));
+    QVERIFY(a->text(QAccessible::Description).startsWith(QStringLiteral("3 — муж дочери 21\n")));
+    hover(3, 8);
+    QCOMPARE(a->text(QAccessible::Description), Lexicon::plain(label->text()));
 }
 
 namespace {

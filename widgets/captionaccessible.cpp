@@ -2,6 +2,7 @@
 
 #include "widgets/captiontext.h"
 #include "widgets/linklabel.h"
+#include "widgets/statictextlabel.h"
 
 #include <QLabel>
 
@@ -16,7 +17,8 @@ QAccessibleInterface *labelFactory(const QString &key, QObject *object)
     auto *widget = static_cast<QWidget *>(object);
     if (key == QLatin1String("LinkLabel"))
         return new CaptionAccessible(widget, QAccessible::Link);
-    if (key == QLatin1String("AutoSizeLabel") || key == QLatin1String("ShadowLabel"))
+    if (key == QLatin1String("AutoSizeLabel") || key == QLatin1String("ShadowLabel")
+        || key == QLatin1String("StaticTextLabel"))
         return new CaptionAccessible(widget, QAccessible::StaticText);
     return nullptr;
 }
@@ -36,6 +38,12 @@ QString CaptionAccessible::text(QAccessible::Text t) const
             return name;
         if (auto *label = qobject_cast<QLabel *>(widget()))
             return captionPlainText(label->text());
+    }
+    // A label known by its name, such as "Объяснение", tells its text as
+    // its description, without the stress marks a screen reader would spell.
+    if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
+        if (auto *label = qobject_cast<StaticTextLabel *>(widget()))
+            return QString(label->text()).remove(QChar(0x0301));
     }
     if (t == QAccessible::Value) {
         if (auto *link = qobject_cast<LinkLabel *>(widget()))

@@ -1,5 +1,6 @@
 #include "widgets/statictextlabel.h"
 
+#include "widgets/captionaccessible.h"
 #include "widgets/stressedtextlayout.h"
 
 #include <QEvent>
@@ -19,6 +20,7 @@ StaticTextLabel::StaticTextLabel(QWidget *parent)
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    CaptionAccessible::install();
 }
 
 const QImage &StaticTextLabel::imageOf(const QString &text)
