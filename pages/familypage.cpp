@@ -30,7 +30,6 @@ FamilyPage::FamilyPage(QWidget *parent)
     ui->treeScroll->setWidget(treeView);
     ui->splitter->setStretchFactor(0, 3);
     ui->splitter->setStretchFactor(1, 2);
-    ui->relativesTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     confirm = [this](const QString &question) {
         return QMessageBox::question(this, QStringLiteral("Удалить"), question) == QMessageBox::Yes;
@@ -156,6 +155,7 @@ void FamilyPage::fillList()
 {
     rows = own.relatives(OwnFamily::SortKey(ui->sortBox->currentIndex()), ui->filterEdit->text());
     QTableWidget *t = ui->relativesTable;
+    t->setUpdatesEnabled(false);
     t->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         const OwnFamily::Row &r = rows[i];
@@ -166,6 +166,11 @@ void FamilyPage::fillList()
             t->setItem(i, c, item);
         }
     }
+    // The columns fit their texts, measured once the rows are in: a header
+    // that resizes to its contents measures the cells again at every row
+    // written, minutes for a family of thousands.
+    t->resizeColumnsToContents();
+    t->setUpdatesEnabled(true);
 }
 
 void FamilyPage::addRelative(OwnFamily::Kin kin)
