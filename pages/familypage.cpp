@@ -132,7 +132,8 @@ void FamilyPage::showPair()
     const int hovered = own.hovered();
     if (hovered < 0 || hovered == ref) {
         ui->termLabel->setText(QStringLiteral("Выбран: %1").arg(quoted(own.label(ref))));
-        ui->termLabel->setStyleSheet({});
+        if (!ui->termLabel->styleSheet().isEmpty())
+            ui->termLabel->setStyleSheet({});
         ui->backLabel->clear();
         ui->explanationLabel->clear();
         return;
@@ -142,9 +143,12 @@ void FamilyPage::showPair()
     ui->termLabel->setText(QStringLiteral("%1 — %3 для %2")
                                .arg(quoted(own.label(hovered)), quoted(own.label(ref)),
                                    p.term.isEmpty() ? none : p.term));
-    ui->termLabel->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; border: 2px solid %2; padding: 3px; }")
-            .arg(FamilyTreeView::paleTint(p.colour).name(), p.colour.name()));
+    // A new style sheet polishes the label again: only when the colour changes.
+    const QString sheet
+        = QStringLiteral("QLabel { background: %1; border: 2px solid %2; padding: 3px; }")
+              .arg(FamilyTreeView::paleTint(p.colour).name(), p.colour.name());
+    if (ui->termLabel->styleSheet() != sheet)
+        ui->termLabel->setStyleSheet(sheet);
     ui->backLabel->setText(QStringLiteral("%1 — %3 для %2")
                                .arg(quoted(own.label(ref)), quoted(own.label(hovered)),
                                    p.back.isEmpty() ? none : p.back));

@@ -4,6 +4,7 @@
 #include "interaction/relations.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 FamilyTreeView::FamilyTreeView(QWidget *parent)
@@ -60,10 +61,10 @@ QPoint FamilyTreeView::pointOf(int person) const
     return r.isEmpty() ? QPoint(-1, -1) : r.center().toPoint();
 }
 
-void FamilyTreeView::paintEvent(QPaintEvent *)
+void FamilyTreeView::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    p.fillRect(rect(), palette().base());
+    p.fillRect(event->rect(), palette().base());
     if (!family)
         return;
     p.setRenderHint(QPainter::Antialiasing);
@@ -73,6 +74,9 @@ void FamilyTreeView::paintEvent(QPaintEvent *)
     QFont small = normal;
     small.setPointSizeF(normal.pointSizeF() * 0.85);
     for (const FamilyLayout::Box &b : placed.boxes()) {
+        // A hover repaints two boxes: the others' texts are not laid out.
+        if (!event->region().intersects(b.rect.adjusted(-4, -4, 4, 4).toAlignedRect()))
+            continue;
         const bool reference = b.person == family->reference();
         const QColor colour
             = reference ? Relations::Reference : colours.value(b.person, Relations::NoTerm);
@@ -125,7 +129,10 @@ void FamilyTreeView::hover(int person)
 {
     if (person == hovered)
         return;
+    // Only the boxes that gain or lose the hover frame are drawn again.
+    for (int p : { hovered, person })
+        if (const QRectF box = placed.boxOf(p); !box.isEmpty())
+            update(box.adjusted(-4, -4, 4, 4).toAlignedRect());
     hovered = person;
-    update();
     emit personHovered(person);
 }
