@@ -32,6 +32,7 @@ void OwnFamily::changed()
     if (!contains(hover))
         hover = -1;
     toMe = engine->relationsTo(self);
+    pairs.clear();
 }
 
 void OwnFamily::open(GedcomFamily family)
@@ -263,6 +264,8 @@ OwnFamily::Pair OwnFamily::pair(int hovered, int reference) const
         p.colour = Relations::Reference;
         return p;
     }
+    if (const auto known = pairs.constFind({ hovered, reference }); known != pairs.cend())
+        return *known;
     const Relation to = engine->relation(hovered, reference);
     const Relation back = engine->relation(reference, hovered);
     p.term = to.term;
@@ -273,6 +276,10 @@ OwnFamily::Pair OwnFamily::pair(int hovered, int reference) const
     const Explanation::Namer namer = [this](int person) { return label(person); };
     p.russian = Explanation::russian(graph(), to, hovered, reference, namer);
     p.russianBack = Explanation::russian(graph(), back, reference, hovered, namer);
+    // A big family's every pair would not fit: a hand reaches a few hundred.
+    if (pairs.size() >= PairsKept)
+        pairs.clear();
+    pairs.insert({ hovered, reference }, p);
     return p;
 }
 

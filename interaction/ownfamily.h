@@ -4,6 +4,7 @@
 #include "kinship/kinshipengine.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -48,6 +49,8 @@ public:
     static constexpr int BackLimit = 2000;
     // Undo keeps this many changes back, so that a big family's copies stay few.
     static constexpr int UndoDepth = 50;
+    // Pairs kept worked out for the hover.
+    static constexpr int PairsKept = 1000;
 
     explicit OwnFamily(Sex mySex = Sex::Male);
 
@@ -102,6 +105,9 @@ private:
     GedcomFamily fam;
     std::unique_ptr<KinshipEngine> engine;
     std::vector<Relation> toMe; // everyone's relation to "Я", for the labels
+    // The pairs shown so far, worked out once while the family stays as it
+    // is: a hand moving over the tree comes back to the same persons.
+    mutable QHash<QPair<int, int>, Pair> pairs;
     struct State {
         GedcomFamily family;
         int self, ref;

@@ -180,6 +180,12 @@ void TestFamilyPage::namesShowInTreeAndExplanation()
     // An unnamed person is still known by the term to "Я".
     d->hover(3);
     QCOMPARE(d->text("backLabel"), "«Мария» — сноха для «свекровь»");
+    // A new name reaches the explanation of a pair shown before.
+    d->choose(2);
+    d->name("Пётр");
+    d->choose(0);
+    d->hover(2);
+    QCOMPARE(d->text("explanationLabel").section(u'\n', 0, 0), "Пётр — отец мужа Мария");
 }
 
 void TestFamilyPage::undoByKey()
