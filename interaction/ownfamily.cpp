@@ -270,9 +270,7 @@ OwnFamily::Pair OwnFamily::pair(int hovered, int reference) const
     const Relation back = engine->relation(reference, hovered);
     p.term = to.term;
     p.back = back.term;
-    p.colour = to.term.isEmpty() ? Relations::NoTerm
-        : to.byMarriage          ? Relations::Marriage
-                                 : Relations::Blood;
+    p.colour = colourOf(to);
     const Explanation::Namer namer = [this](int person) { return label(person); };
     p.russian = Explanation::russian(graph(), to, hovered, reference, namer);
     p.russianBack = Explanation::russian(graph(), back, reference, hovered, namer);
@@ -281,6 +279,18 @@ OwnFamily::Pair OwnFamily::pair(int hovered, int reference) const
         pairs.clear();
     pairs.insert({ hovered, reference }, p);
     return p;
+}
+
+QColor OwnFamily::colourOf(const Relation &relation)
+{
+    return relation.term.isEmpty() ? Relations::NoTerm
+        : relation.byMarriage      ? Relations::Marriage
+                                   : Relations::Blood;
+}
+
+std::vector<Relation> OwnFamily::relationsToReference() const
+{
+    return contains(ref) ? engine->relationsTo(ref) : std::vector<Relation>();
 }
 
 QList<OwnFamily::Row> OwnFamily::relatives(SortKey key, const QString &filter) const

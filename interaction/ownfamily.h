@@ -91,6 +91,10 @@ public:
     // Everyone but the reference, grouped blood, marriage, no term, then
     // sorted by key; only names containing filter (case aside).
     QList<Row> relatives(SortKey key = SortKey::Term, const QString &filter = QString()) const;
+    // Everyone's relation to the reference, by person: one search, unsorted.
+    std::vector<Relation> relationsToReference() const;
+    // The colour of a relation's term: blood, marriage or none.
+    static QColor colourOf(const Relation &relation);
     // Tab-separated lines: name, term, term back, degree, group.
     static QString toText(const QList<Row> &rows);
     static QString groupName(Group group);

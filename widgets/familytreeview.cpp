@@ -29,13 +29,14 @@ void FamilyTreeView::refresh()
         placed = FamilyLayout();
     } else {
         placed = FamilyLayout(family->graph(), family->reference());
-        // One search names everyone; the boxes only look it up.
-        for (const OwnFamily::Row &r : family->relatives()) {
-            terms.insert(r.person, r.term);
-            colours.insert(r.person,
-                r.group == OwnFamily::Group::Blood          ? Relations::Blood
-                    : r.group == OwnFamily::Group::Marriage ? Relations::Marriage
-                                                            : Relations::NoTerm);
+        // One search names everyone; the boxes drawn only look it up.
+        const std::vector<Relation> relations = family->relationsToReference();
+        for (const FamilyLayout::Box &b : placed.boxes()) {
+            if (b.person < 0 || size_t(b.person) >= relations.size())
+                continue;
+            const Relation &r = relations[size_t(b.person)];
+            terms.insert(b.person, r.term);
+            colours.insert(b.person, OwnFamily::colourOf(r));
         }
     }
     setMinimumSize(placed.size().toSize());
