@@ -45,5 +45,8 @@ QString FigureTable::ratio(double value, double floor)
 {
     if (floor <= 0)
         return QStringLiteral("–");
-    return QString::number(value / floor, 'f', 2) + u'×';
+    // A ratio far below 1 (a peer many times slower) keeps two significant
+    // digits instead of showing as 0.00.
+    const double r = value / floor;
+    return (r < 0.1 ? QString::number(r, 'g', 2) : QString::number(r, 'f', 2)) + u'×';
 }

@@ -10,6 +10,7 @@
 #include "app/application.h"
 #include "app/form1.h"
 #include "benchmarks/figuretable.h"
+#include "benchmarks/mousemoves.h"
 #include "benchmarks/paintcounter.h"
 #include "benchmarks/pairedrounds.h"
 #include "family/personboxes.h"
@@ -74,14 +75,6 @@ QList<QPoint> jumpingStream()
     return moves;
 }
 
-void send(QWindow *window, const QList<QPoint> &moves)
-{
-    // QTest::mouseMove hands the move to QWindowSystemInterface and then
-    // processes the events it posted, the repaint included.
-    for (const QPoint &p : moves)
-        QTest::mouseMove(window, p);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -137,7 +130,7 @@ int main(int argc, char *argv[])
         // Every move of the stream goes to another person, so the marker bar
         // moves and repaints every time.
         PaintCounter barPaints(form.findChild<QWidget *>(QStringLiteral("KursorTo")));
-        send(form.windowHandle(), jumping.first(100));
+        sendMoves(form.windowHandle(), jumping.first(100));
         const auto *status = form.findChild<StatusPanels *>(QStringLiteral("StatusBar1"));
         const QPoint last = jumping[99] - origin;
         if (status->panelText(0) != QStringLiteral("%1  %2").arg(last.x()).arg(last.y())
@@ -151,8 +144,8 @@ int main(int argc, char *argv[])
     FigureTable table;
     const auto measure = [&](const QString &figure, const QList<QPoint> &moves) {
         PairedRounds rounds(5);
-        rounds.run([&] { send(form.windowHandle(), moves); },
-            [&] { send(floor.windowHandle(), moves); }, int(moves.size()));
+        rounds.run([&] { sendMoves(form.windowHandle(), moves); },
+            [&] { sendMoves(floor.windowHandle(), moves); }, int(moves.size()));
         const double us = rounds.measuredNs / 1000;
         const double floorUs = rounds.floorNs / 1000;
         table.add({ figure, FigureTable::number(us, QStringLiteral("µs/move")),
@@ -164,8 +157,8 @@ int main(int argc, char *argv[])
     measure(QStringLiteral("hover, a new person every move (10,000 moves)"), jumping);
     {
         PairedRounds rounds(5);
-        rounds.run([&] { send(form.windowHandle(), gliding); },
-            [&] { send(labelFloor.windowHandle(), gliding); }, int(gliding.size()));
+        rounds.run([&] { sendMoves(form.windowHandle(), gliding); },
+            [&] { sendMoves(labelFloor.windowHandle(), gliding); }, int(gliding.size()));
         table.addRatio(
             QStringLiteral("hover, 10 moves a person, floor: one label showing the position"),
             rounds.measuredNs / 1000, rounds.floorNs / 1000, QStringLiteral("µs/move"), 1.5);

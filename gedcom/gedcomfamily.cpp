@@ -177,10 +177,19 @@ void GedcomFamily::rebuild()
     for (int p = 0; p < count(); ++p)
         readPersonLinks(p, recordFamily);
 
+    // A couple recorded in several families (divorced, then married again)
+    // is married while any of them is.
+    QHash<QPair<int, int>, bool> married;
     for (const Family &f : families) {
         const int a = f.partners[0], b = f.partners[1];
         if (a >= 0 && b >= 0 && a != b)
-            family.addMarriage(a, b, f.divorced ? Marriage::Divorced : Marriage::Current);
+            married[{ qMin(a, b), qMax(a, b) }] |= !f.divorced;
+    }
+    for (const Family &f : families) {
+        const int a = f.partners[0], b = f.partners[1];
+        if (a >= 0 && b >= 0 && a != b)
+            family.addMarriage(a, b,
+                married.value({ qMin(a, b), qMax(a, b) }) ? Marriage::Current : Marriage::Divorced);
         for (const Family::Child &c : f.children)
             for (int s = 0; s < 2; ++s) {
                 if (f.partners[s] < 0)
@@ -240,6 +249,9 @@ void GedcomFamily::readFamilies()
                 f.children.push_back({ recordPerson[size_t(target)], adopted });
             } else if (tag == u"DIV") {
                 f.divorced = true;
+            } else if (tag == u"MARR") {
+                // A marriage after the divorce: the couple married again.
+                f.divorced = false;
             }
         }
     }

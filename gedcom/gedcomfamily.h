@@ -11,10 +11,11 @@
 
 // A family read from GEDCOM lines: every INDI record is a person of the
 // graph (in file order), every FAM record's HUSB and WIFE a couple (divorced
-// when the family has a DIV line), its children linked to both partners, by
-// adoption where the file says so (PEDI adopted under the child's FAMC, an
-// ADOP event naming the family and the adopting parent, or the _FREL/_MREL
-// lines some programs write).
+// when the family has a DIV line with no MARR after it, unless another family
+// of the same couple records them married again), its children linked to
+// both partners, by adoption where the file says so (PEDI adopted under the
+// child's FAMC, an ADOP event naming the family and the adopting parent, or
+// the _FREL/_MREL lines some programs write).
 //
 // The lines stay the source of truth: each edit changes the lines and the
 // graph is read from them again, so the graph never disagrees with what a

@@ -34,6 +34,7 @@ void OwnFamily::changed()
     if (!contains(hover))
         hover = -1;
     toMe = engine->relationsTo(self);
+    pairs.clear();
 }
 
 void OwnFamily::open(GedcomFamily family)
@@ -310,16 +311,32 @@ OwnFamily::Pair OwnFamily::pair(int hovered, int reference) const
         p.colour = Relations::Reference;
         return p;
     }
+    if (const auto known = pairs.constFind({ hovered, reference }); known != pairs.cend())
+        return *known;
     const Relation to = engine->relation(hovered, reference);
     const Relation back = engine->relation(reference, hovered);
     p.term = to.term;
     p.back = back.term;
-    p.colour = to.term.isEmpty() ? Relations::NoTerm
-        : to.byMarriage          ? Relations::Marriage
-                                 : Relations::Blood;
+    p.colour = colourOf(to);
     p.russian = explain(to, hovered, reference);
     p.russianBack = explain(back, reference, hovered);
+    // A big family's every pair would not fit: a hand reaches a few hundred.
+    if (pairs.size() >= PairsKept)
+        pairs.clear();
+    pairs.insert({ hovered, reference }, p);
     return p;
+}
+
+QColor OwnFamily::colourOf(const Relation &relation)
+{
+    return relation.term.isEmpty() ? Relations::NoTerm
+        : relation.byMarriage      ? Relations::Marriage
+                                   : Relations::Blood;
+}
+
+std::vector<Relation> OwnFamily::relationsToReference() const
+{
+    return contains(ref) ? engine->relationsTo(ref) : std::vector<Relation>();
 }
 
 QList<OwnFamily::Row> OwnFamily::relatives(SortKey key, const QString &filter) const

@@ -4,6 +4,7 @@
 #include "kinship/kinshipengine.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -48,6 +49,8 @@ public:
     static constexpr int BackLimit = 2000;
     // Undo keeps this many changes back, so that a big family's copies stay few.
     static constexpr int UndoDepth = 50;
+    // Pairs kept worked out for the hover.
+    static constexpr int PairsKept = 1000;
 
     explicit OwnFamily(Sex mySex = Sex::Male);
 
@@ -95,6 +98,10 @@ public:
     // Everyone but the reference, grouped blood, marriage, no term, then
     // sorted by key; only names containing filter (case aside).
     QList<Row> relatives(SortKey key = SortKey::Term, const QString &filter = QString()) const;
+    // Everyone's relation to the reference, by person: one search, unsorted.
+    std::vector<Relation> relationsToReference() const;
+    // The colour of a relation's term: blood, marriage or none.
+    static QColor colourOf(const Relation &relation);
     // Tab-separated lines: name, term, term back, degree, group.
     static QString toText(const QList<Row> &rows);
     static QString groupName(Group group);
@@ -110,6 +117,9 @@ private:
     GedcomFamily fam;
     std::unique_ptr<KinshipEngine> engine;
     std::vector<Relation> toMe; // everyone's relation to "Я", for the labels
+    // The pairs shown so far, worked out once while the family stays as it
+    // is: a hand moving over the tree comes back to the same persons.
+    mutable QHash<QPair<int, int>, Pair> pairs;
     struct State {
         GedcomFamily family;
         int self, ref;

@@ -30,7 +30,6 @@ FamilyPage::FamilyPage(QWidget *parent)
     ui->treeScroll->setWidget(treeView);
     ui->splitter->setStretchFactor(0, 3);
     ui->splitter->setStretchFactor(1, 2);
-    ui->relativesTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     confirm = [this](const QString &question) {
         return QMessageBox::question(this, QStringLiteral("Удалить"), question) == QMessageBox::Yes;
@@ -133,7 +132,8 @@ void FamilyPage::showPair()
     const int hovered = own.hovered();
     if (hovered < 0 || hovered == ref) {
         ui->termLabel->setText(QStringLiteral("Выбран: %1").arg(own.nominative(ref)));
-        ui->termLabel->setStyleSheet({});
+        if (!ui->termLabel->styleSheet().isEmpty())
+            ui->termLabel->setStyleSheet({});
         ui->backLabel->clear();
         ui->explanationLabel->clear();
         return;
@@ -143,9 +143,12 @@ void FamilyPage::showPair()
     ui->termLabel->setText(
         QStringLiteral("%1 — %3 для %2")
             .arg(own.nominative(hovered), own.genitive(ref), p.term.isEmpty() ? none : p.term));
-    ui->termLabel->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; border: 2px solid %2; padding: 3px; }")
-            .arg(FamilyTreeView::paleTint(p.colour).name(), p.colour.name()));
+    // A new style sheet polishes the label again: only when the colour changes.
+    const QString sheet
+        = QStringLiteral("QLabel { background: %1; border: 2px solid %2; padding: 3px; }")
+              .arg(FamilyTreeView::paleTint(p.colour).name(), p.colour.name());
+    if (ui->termLabel->styleSheet() != sheet)
+        ui->termLabel->setStyleSheet(sheet);
     ui->backLabel->setText(
         QStringLiteral("%1 — %3 для %2")
             .arg(own.nominative(ref), own.genitive(hovered), p.back.isEmpty() ? none : p.back));
@@ -156,6 +159,7 @@ void FamilyPage::fillList()
 {
     rows = own.relatives(OwnFamily::SortKey(ui->sortBox->currentIndex()), ui->filterEdit->text());
     QTableWidget *t = ui->relativesTable;
+    t->setUpdatesEnabled(false);
     t->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         const OwnFamily::Row &r = rows[i];
@@ -166,6 +170,11 @@ void FamilyPage::fillList()
             t->setItem(i, c, item);
         }
     }
+    // The columns fit their texts, measured once the rows are in: a header
+    // that resizes to its contents measures the cells again at every row
+    // written, minutes for a family of thousands.
+    t->resizeColumnsToContents();
+    t->setUpdatesEnabled(true);
 }
 
 void FamilyPage::addRelative(OwnFamily::Kin kin)

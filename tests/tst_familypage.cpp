@@ -257,6 +257,12 @@ void TestFamilyPage::namesShowInTreeAndExplanation()
     QCOMPARE(d->text("backLabel"), "«Мария» — сноха для свекрови");
     QCOMPARE(
         d->text("explanationLabel"), "свекровь — мать мужа «Мария»\n«Мария» — жена сына свекрови");
+    // A new name reaches the explanation of a pair shown before.
+    d->choose(2);
+    d->name("Пётр");
+    d->choose(0);
+    d->hover(2);
+    QCOMPARE(d->text("explanationLabel").section(u'\n', 0, 0), "«Пётр» — отец мужа «Мария»");
 }
 
 void TestFamilyPage::undoByKey()
@@ -299,8 +305,17 @@ void TestFamilyPage::removalAsksNamingTheCutOff()
 void TestFamilyPage::listFiltersAndCopies()
 {
     buildWedding();
+    d->choose(2);
+    d->name("Пётр Петрович Длиннофамильный-Двойной");
+    d->choose(0);
     QTableWidget *table = d->child<QTableWidget>("relativesTable");
     QCOMPARE(table->rowCount(), 9);
+    // Every column is as wide as its longest text.
+    const QFontMetrics metrics(table->font());
+    for (int c = 0; c < table->columnCount(); ++c)
+        for (int r = 0; r < table->rowCount(); ++r)
+            QVERIFY2(table->columnWidth(c) >= metrics.horizontalAdvance(table->item(r, c)->text()),
+                qPrintable(table->item(r, c)->text()));
     d->child<QLineEdit>("filterEdit")->setText("свек");
     QCOMPARE(table->rowCount(), 1);
     table->selectRow(0);

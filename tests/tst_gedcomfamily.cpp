@@ -5,6 +5,7 @@
 #include "tests/gedcomlines.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +19,10 @@ private slots:
     void engineNamesTheFileFamily_data();
     void engineNamesTheFileFamily();
     void grampsExample();
+    void marriagesEndAndStartAgain_data();
+    void marriagesEndAndStartAgain();
+    void publishedFiles_data();
+    void publishedFiles();
     void buildAFamily();
     void editsKeepEverythingElse();
     void removePersonTakesItsLinks();
@@ -217,6 +222,118 @@ void tst_GedcomFamily::grampsExample()
     QCOMPARE(f.graph().sex(parents[0].person), G::Sex::Male);
     QCOMPARE(parents[0].kind, G::Parentage::Birth);
     QCOMPARE(parents[1].kind, G::Parentage::Adoption);
+}
+
+void tst_GedcomFamily::marriagesEndAndStartAgain_data()
+{
+    QTest::addColumn<QByteArray>("families");
+    QTest::addColumn<int>("state"); // of the couple I1 and I2
+
+    const int current = int(G::Marriage::Current), divorced = int(G::Marriage::Divorced);
+    QTest::newRow("divorced") << QByteArray("0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n1 DIV\n")
+                              << divorced;
+    QTest::newRow("a divorce with no marriage line")
+        << QByteArray("0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 DIV Y\n") << divorced;
+    QTest::newRow("married again, one family")
+        << QByteArray("0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n1 DIV\n1 MARR\n2 DATE 1914\n")
+        << current;
+    QTest::newRow("married again, a second family")
+        << QByteArray("0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n1 DIV\n"
+                      "0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n")
+        << current;
+    QTest::newRow("the second family first")
+        << QByteArray("0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n"
+                      "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 MARR\n1 DIV\n")
+        << current;
+}
+
+void tst_GedcomFamily::marriagesEndAndStartAgain()
+{
+    QFETCH(QByteArray, families);
+    QFETCH(int, state);
+
+    const GedcomReader::Result result = GedcomReader::read(
+        "0 HEAD\n0 @I1@ INDI\n1 SEX M\n0 @I2@ INDI\n1 SEX F\n" + families + "0 TRLR\n");
+    QVERIFY(result.complete);
+    const auto spouses = result.family->graph().spouses(0);
+    QCOMPARE(spouses.size(), 1u);
+    QCOMPARE(int(spouses[0].state), state);
+    // The lines say the same after a save.
+    QCOMPARE(int(saved(*result.family).graph().spouses(0)[0].state), state);
+}
+
+// Published GEDCOM test files whose licences keep them out of the
+// repository (tests/data/gedcom/README.md says which and why): where
+// VETVITSA_GEDCOM_SAMPLES names a folder holding them, each opens with the
+// persons and families it has, or is refused with a message naming a line,
+// and what opens saves and opens again with the same lines and links.
+void tst_GedcomFamily::publishedFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("persons"); // -1: refused
+    QTest::addColumn<int>("families");
+    QTest::addColumn<QStringList>("someLinks");
+    QTest::addColumn<QString>("message"); // a part of the first message, or empty
+
+    // The torture tests declare ANSEL, which the program does not decode.
+    for (const char *name : { "TGC55C.ged", "TGC55CLF.ged", "TGC551.ged", "TGC551LF.ged" })
+        QTest::newRow(name) << name << -1 << 0 << QStringList() << "ANSEL";
+    // FamilySearch's GEDCOM 7.0 examples.
+    QTest::newRow("minimal70") << "minimal70.ged" << 0 << 0 << QStringList() << QString();
+    QTest::newRow("maximal70") << "maximal70.ged" << 4 << 2
+                               << QStringList { "I4 2 : parent I1/0 parent I2/0" } << QString();
+    QTest::newRow("remarriage1") << "remarriage1.ged" << 3 << 2
+                                 << QStringList { "I1 0 John Q Public: spouse I2/0 spouse I3/0" }
+                                 << QString();
+    QTest::newRow("remarriage2") << "remarriage2.ged" << 3 << 3
+                                 << QStringList { "I1 0 John Q Public: spouse I2/0 spouse I3/0" }
+                                 << QString();
+    QTest::newRow("voidptr") << "voidptr.ged" << 2 << 1
+                             << QStringList { "I2 2 Jane Doe: spouse I1/0" } << QString();
+    QTest::newRow("escapes") << "escapes.ged" << 1 << 0 << QStringList() << QString();
+    QTest::newRow("xref") << "xref.ged" << 7 << 0 << QStringList() << QString();
+}
+
+void tst_GedcomFamily::publishedFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(int, persons);
+    QFETCH(int, families);
+    QFETCH(QStringList, someLinks);
+    QFETCH(QString, message);
+
+    const QString folder = qEnvironmentVariable("VETVITSA_GEDCOM_SAMPLES");
+    if (folder.isEmpty())
+        QSKIP("VETVITSA_GEDCOM_SAMPLES names no folder of published test files");
+    const QString path = folder + u'/' + name;
+    if (!QFileInfo::exists(path))
+        QSKIP("not in the folder");
+
+    const GedcomReader::Result result = GedcomReader::readFile(path);
+    QStringList messages;
+    for (const GedcomMessage &m : result.messages)
+        messages << m.toString();
+    if (message.isEmpty())
+        QVERIFY2(result.complete, qPrintable(messages.join(u'\n')));
+    else
+        QVERIFY2(!messages.isEmpty() && messages.first().startsWith(QStringLiteral("Строка "))
+                && messages.first().contains(message),
+            qPrintable(messages.join(u'\n')));
+    QCOMPARE(result.family ? result.family->count() : -1, persons);
+    if (!result.family)
+        return;
+
+    const GedcomFamily &first = *result.family;
+    int familyRecords = 0;
+    for (int r = 0; r < first.document().recordCount(); ++r)
+        familyRecords += first.document().recordTag(r) == u"FAM";
+    QCOMPARE(familyRecords, families);
+    for (const QString &link : someLinks)
+        QVERIFY2(links(first).contains(link), qPrintable(links(first).join(u'\n')));
+
+    const GedcomFamily second = saved(first);
+    QCOMPARE(comparableLines(second.document()), comparableLines(first.document()));
+    QCOMPARE(links(second), links(first));
 }
 
 void tst_GedcomFamily::buildAFamily()

@@ -4,6 +4,7 @@
 #include "interaction/relations.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 FamilyTreeView::FamilyTreeView(QWidget *parent)
@@ -28,13 +29,14 @@ void FamilyTreeView::refresh()
         placed = FamilyLayout();
     } else {
         placed = FamilyLayout(family->graph(), family->reference());
-        // One search names everyone; the boxes only look it up.
-        for (const OwnFamily::Row &r : family->relatives()) {
-            terms.insert(r.person, r.term);
-            colours.insert(r.person,
-                r.group == OwnFamily::Group::Blood          ? Relations::Blood
-                    : r.group == OwnFamily::Group::Marriage ? Relations::Marriage
-                                                            : Relations::NoTerm);
+        // One search names everyone; the boxes drawn only look it up.
+        const std::vector<Relation> relations = family->relationsToReference();
+        for (const FamilyLayout::Box &b : placed.boxes()) {
+            if (b.person < 0 || size_t(b.person) >= relations.size())
+                continue;
+            const Relation &r = relations[size_t(b.person)];
+            terms.insert(b.person, r.term);
+            colours.insert(b.person, OwnFamily::colourOf(r));
         }
     }
     setMinimumSize(placed.size().toSize());
@@ -60,10 +62,10 @@ QPoint FamilyTreeView::pointOf(int person) const
     return r.isEmpty() ? QPoint(-1, -1) : r.center().toPoint();
 }
 
-void FamilyTreeView::paintEvent(QPaintEvent *)
+void FamilyTreeView::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    p.fillRect(rect(), palette().base());
+    p.fillRect(event->rect(), palette().base());
     if (!family)
         return;
     p.setRenderHint(QPainter::Antialiasing);
@@ -73,6 +75,9 @@ void FamilyTreeView::paintEvent(QPaintEvent *)
     QFont small = normal;
     small.setPointSizeF(normal.pointSizeF() * 0.85);
     for (const FamilyLayout::Box &b : placed.boxes()) {
+        // A hover repaints two boxes: the others' texts are not laid out.
+        if (!event->region().intersects(b.rect.adjusted(-4, -4, 4, 4).toAlignedRect()))
+            continue;
         const bool reference = b.person == family->reference();
         const QColor colour
             = reference ? Relations::Reference : colours.value(b.person, Relations::NoTerm);
@@ -125,7 +130,10 @@ void FamilyTreeView::hover(int person)
 {
     if (person == hovered)
         return;
+    // Only the boxes that gain or lose the hover frame are drawn again.
+    for (int p : { hovered, person })
+        if (const QRectF box = placed.boxOf(p); !box.isEmpty())
+            update(box.adjusted(-4, -4, 4, 4).toAlignedRect());
     hovered = person;
-    update();
     emit personHovered(person);
 }
