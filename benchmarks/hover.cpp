@@ -169,8 +169,8 @@ int main(int argc, char *argv[])
     const auto compareUnexplained
         = [&](const QString &figure, const QList<QPoint> &moves, double maxRatio) {
               PairedRounds rounds(5);
-              rounds.run([&] { send(form.windowHandle(), moves); },
-                  [&] { send(unexplained.windowHandle(), moves); }, int(moves.size()));
+              rounds.run([&] { sendMoves(form.windowHandle(), moves); },
+                  [&] { sendMoves(unexplained.windowHandle(), moves); }, int(moves.size()));
               table.addRatio(figure, rounds.measuredNs / 1000, rounds.floorNs / 1000,
                   QStringLiteral("µs/move"), maxRatio);
           };
