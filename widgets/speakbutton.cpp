@@ -12,10 +12,16 @@
 
 namespace {
 
+#ifdef Q_OS_WIN
+// Windows brings its speech engine; the voices are added in its settings.
+const QString InstallHint = QStringLiteral(
+    "Чтобы слушать слова, добавьте русский голос в параметрах Windows (раздел «Речь»).");
+#else
 const QString InstallHint
     = QStringLiteral("Чтобы слушать слова, установите синтезатор речи с русским голосом "
                      "(в Debian: qt6-speech-speechd-plugin, speech-dispatcher, "
                      "speech-dispatcher-espeak-ng).");
+#endif
 
 } // namespace
 
@@ -53,8 +59,14 @@ SpeakButton::SpeakButton(QWidget *parent, const QString &engine)
     });
 #else
     Q_UNUSED(engine);
+#ifdef Q_OS_WIN
+    // Nothing the user installs gives this build a voice.
+    setUnavailable(QStringLiteral("В этой сборке для Windows нет модуля речи Qt TextToSpeech, "
+                                  "поэтому слова не произносятся."));
+#else
     setUnavailable(
         QStringLiteral("Программа собрана без модуля речи Qt TextToSpeech. ") + InstallHint);
+#endif
 #endif
 }
 
