@@ -3,6 +3,11 @@
 #include <QByteArrayView>
 #include <QStringDecoder>
 
+#ifdef Q_OS_WIN
+#include <climits>
+#include <qt_windows.h>
+#endif
+
 namespace {
 
 struct Declared {
@@ -48,6 +53,23 @@ Declared readHeader(QByteArrayView bytes)
     }
     return d;
 }
+
+#ifdef Q_OS_WIN
+// Windows-1251 through the system's own conversion, for a Qt without ICU,
+// which knows no code page by name. Every byte has a character there, so
+// nothing is replaced.
+QString decodeSystemWindows1251(QByteArrayView bytes)
+{
+    if (bytes.isEmpty() || bytes.size() > INT_MAX)
+        return QString();
+    const int size = int(bytes.size());
+    const int length = MultiByteToWideChar(1251, 0, bytes.data(), size, nullptr, 0);
+    QString text(length, Qt::Uninitialized);
+    MultiByteToWideChar(
+        1251, 0, bytes.data(), size, reinterpret_cast<wchar_t *>(text.data()), length);
+    return text;
+}
+#endif
 
 bool isAscii(QByteArrayView bytes)
 {
@@ -150,6 +172,15 @@ GedcomDecoder::Result GedcomDecoder::decode(const QByteArray &bytes, GedcomLog &
             log.warn(0,
                 QStringLiteral("В заголовке не указана кодировка, а текст не в UTF-8; файл "
                                "прочитан как Windows-1251."));
+#ifdef Q_OS_WIN
+        if (!decoder.isValid()) {
+            result.text = decodeSystemWindows1251(data);
+            result.ok = data.isEmpty() || !result.text.isEmpty();
+            if (!result.ok)
+                log.error(0, QStringLiteral("Файл не читается как Windows-1251."));
+            return result;
+        }
+#endif
     } else if (ascii) {
         decoder = QStringDecoder(QStringDecoder::Latin1);
         result.encoding = QString::fromLatin1(cs);

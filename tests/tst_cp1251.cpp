@@ -3,6 +3,10 @@
 #include <QStringDecoder>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 class TestCp1251 : public QObject {
     Q_OBJECT
 
@@ -15,25 +19,50 @@ private slots:
     void encodeMarksWhatTheCodePageLacks();
 };
 
-// Where Qt has the code page (ICU), the table must agree with it byte for
-// byte; without ICU there is nothing to compare with.
+namespace {
+
+// The code page as the system reads it: Qt's codec where Qt has one (ICU),
+// else Windows' own conversion. A null string where there is neither or
+// where the bytes do not decode.
+QString systemDecode(QByteArrayView bytes)
+{
+    QStringDecoder decoder("windows-1251");
+    if (decoder.isValid()) {
+        const QString text = decoder.decode(bytes);
+        return decoder.hasError() ? QString() : text;
+    }
+#ifdef Q_OS_WIN
+    const int size = int(bytes.size());
+    const int length = MultiByteToWideChar(1251, 0, bytes.data(), size, nullptr, 0);
+    if (length <= 0)
+        return QString();
+    QString text(length, Qt::Uninitialized);
+    MultiByteToWideChar(
+        1251, 0, bytes.data(), size, reinterpret_cast<wchar_t *>(text.data()), length);
+    return text;
+#else
+    return QString();
+#endif
+}
+
+} // namespace
+
+// The table must agree with the system's reading byte for byte: ICU's on
+// Linux, Windows' own (or Wine's) in the Windows build.
 void TestCp1251::everyByteAsTheSystemCodecReadsIt()
 {
-    QStringDecoder reference("windows-1251");
-    if (!reference.isValid())
-        QSKIP("This Qt has no windows-1251 codec to compare with");
+    if (systemDecode("a").isNull())
+        QSKIP("Neither Qt nor the system reads Windows-1251 here to compare with");
+    QByteArray all(256, Qt::Uninitialized);
     for (int byte = 0; byte < 256; ++byte) {
         const char c = char(byte);
-        QStringDecoder decoder("windows-1251");
-        const QString expected = decoder.decode(QByteArrayView(&c, 1));
-        QVERIFY2(!decoder.hasError(), qPrintable(QString::number(byte, 16)));
+        const QString expected = systemDecode(QByteArrayView(&c, 1));
+        QVERIFY2(expected.size() == 1, qPrintable(QString::number(byte, 16)));
         QVERIFY2(
             decodeCp1251(QByteArrayView(&c, 1)) == expected, qPrintable(QString::number(byte, 16)));
+        all[byte] = c;
     }
-    QByteArray all(256, Qt::Uninitialized);
-    for (int byte = 0; byte < 256; ++byte)
-        all[byte] = char(byte);
-    QCOMPARE(decodeCp1251(all), reference.decode(all));
+    QCOMPARE(decodeCp1251(all), systemDecode(all));
 }
 
 void TestCp1251::knownText_data()

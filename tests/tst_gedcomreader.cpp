@@ -1,3 +1,4 @@
+#include "family/cp1251.h"
 #include "gedcom/gedcomreader.h"
 #include "tests/gedcomlines.h"
 
@@ -71,8 +72,7 @@ void tst_GedcomReader::encodings_data()
             QStringLiteral("1 CHAR UTF-8"), QStringLiteral("1 CHAR ") + QLatin1String(name));
         // CR LF ends, as the Windows programs that write these files use.
         declared.replace(u'\n', QStringLiteral("\r\n"));
-        QStringEncoder cp1251("windows-1251");
-        QTest::addRow("1 CHAR %s", name) << QByteArray(cp1251.encode(declared)) << "Windows-1251";
+        QTest::addRow("1 CHAR %s", name) << encodeCp1251(declared) << "Windows-1251";
     }
 }
 

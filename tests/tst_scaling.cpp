@@ -44,7 +44,12 @@ void setUpPlatform(int factor, const QString &configDir)
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.split(':').value(0) != "offscreen")
         return;
-    const QString config = configDir + QStringLiteral("/screen.json");
+    QString config = configDir + QStringLiteral("/screen.json");
+#ifdef Q_OS_WIN
+    // The platform's arguments are split at colons: the file is named
+    // without its drive, from the working folder it lies in.
+    config = QDir::current().relativeFilePath(config);
+#endif
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(config));
@@ -243,8 +248,10 @@ void TestScaling::sameLayoutAsAtOne_data()
     QVERIFY2(atOne.waitForFinished(120000), "the run at a factor of 1 did not end");
     QVERIFY2(atOne.exitStatus() == QProcess::NormalExit && atOne.exitCode() == 0,
         atOne.readAllStandardError().constData());
-    const QStringList reportAtOne
-        = QString::fromUtf8(atOne.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    // Windows' text-mode output ends its lines with CR LF.
+    const QStringList reportAtOne = QString::fromUtf8(atOne.readAllStandardOutput())
+                                        .remove(u'\r')
+                                        .split(u'\n', Qt::SkipEmptyParts);
     form.close(); // one window at a time
     const QStringList reportAtTwo = layoutReport();
     for (const QString &state : layoutStates())
@@ -447,7 +454,12 @@ void TestScaling::captionsAreNotCutOff()
 int main(int argc, char *argv[])
 {
     const bool atOne = argc > 1 && qstrcmp(argv[1], LayoutAt1) == 0;
+#ifdef Q_OS_WIN
+    // In the working folder, whose drive the platform's arguments can omit.
+    QTemporaryDir configDir(QDir::current().filePath(QStringLiteral("tst_scaling-XXXXXX")));
+#else
     QTemporaryDir configDir;
+#endif
     if (!configDir.isValid())
         qFatal("no temporary folder");
     setUpPlatform(atOne ? 1 : 2, configDir.path());

@@ -35,7 +35,12 @@ void tst_SpeakButton::withoutVoiceDisabled()
     QVERIFY(!button.isEnabled());
     QVERIFY(!button.unavailableReason().isEmpty());
     QCOMPARE(button.toolTip(), button.unavailableReason());
+#ifdef Q_OS_WIN
+    // Debian's package names would mean nothing to a Windows user.
+    QVERIFY(!button.toolTip().contains(u"Debian"));
+#else
     QVERIFY(button.toolTip().contains(u"speech-dispatcher-espeak-ng"));
+#endif
     QCOMPARE(button.accessibleDescription(), button.unavailableReason());
     // Pressing a disabled button, or asking it to speak, does nothing.
     QTest::mouseClick(&button, Qt::LeftButton);

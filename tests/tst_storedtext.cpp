@@ -1,7 +1,7 @@
+#include "family/cp1251.h"
 #include "family/storedtext.h"
 
 #include <QFile>
-#include <QStringEncoder>
 #include <QTest>
 
 namespace {
@@ -49,9 +49,9 @@ void TestStoredText::storedTextsDecode()
     // All of it, one character a byte, and the same bytes when encoded again.
     const QByteArray bytes = storedBytes(path);
     QCOMPARE(text.size(), bytes.size());
-    QStringEncoder encoder("windows-1251");
-    QCOMPARE(encoder.encode(text), bytes);
-    QVERIFY(!encoder.hasError());
+    bool unmapped = false;
+    QCOMPARE(encodeCp1251(text, &unmapped), bytes);
+    QVERIFY(!unmapped);
 }
 
 void TestStoredText::decode_data()

@@ -12,10 +12,16 @@
 
 namespace {
 
+#ifdef Q_OS_WIN
+// Windows brings its speech engine; the voices are added in its settings.
+const QString InstallHint = QStringLiteral(
+    "Чтобы слушать слова, добавьте русский голос в параметрах Windows (раздел «Речь»).");
+#else
 const QString InstallHint
     = QStringLiteral("Чтобы слушать слова, установите синтезатор речи с русским голосом "
                      "(в Debian: qt6-speech-speechd-plugin, speech-dispatcher, "
                      "speech-dispatcher-espeak-ng).");
+#endif
 
 } // namespace
 
@@ -80,7 +86,13 @@ SpeechVoice::SpeechVoice(const QString &engine, QObject *parent)
 {
 #ifndef VETVITSA_HAVE_SPEECH
     m_status = Status::Unavailable;
+#ifdef Q_OS_WIN
+    // Nothing the user installs gives this build a voice.
+    m_reason = QStringLiteral("В этой сборке для Windows нет модуля речи Qt TextToSpeech, "
+                              "поэтому слова не произносятся.");
+#else
     m_reason = QStringLiteral("Программа собрана без модуля речи Qt TextToSpeech. ") + InstallHint;
+#endif
 #endif
 }
 
