@@ -92,6 +92,10 @@ void TestStaticTextLabel::paintsAsALabel()
     QVERIFY(pair.samePixels());
     // Painting from the stored layout again gives the same.
     QVERIFY(pair.samePixels());
+    // Its lines take the height a label gives them, at its own width and at
+    // another.
+    for (int width : { 215, 120 })
+        QCOMPARE(pair.cached->heightForWidth(width), pair.plain->heightForWidth(width));
 }
 
 // A text drawn once belongs to one font, colour and width; a change of any
@@ -117,6 +121,15 @@ void TestStaticTextLabel::followsFontColourAndWidth()
     QVERIFY(pair.samePixels());
     pair.plain->setEnabled(false);
     pair.cached->setEnabled(false);
+    QVERIFY(pair.samePixels());
+
+    // A label sized to its text changes height with the text: the text drawn
+    // while it was low shows whole once it is high again.
+    pair.plain->resize(215, 12);
+    pair.cached->resize(215, 12);
+    QVERIFY(pair.samePixels());
+    pair.plain->resize(215, 140);
+    pair.cached->resize(215, 140);
     QVERIFY(pair.samePixels());
 
     pair.plain->resize(120, 140);

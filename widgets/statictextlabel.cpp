@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include <cmath>
 
@@ -23,7 +24,7 @@ StaticTextLabel::StaticTextLabel(QWidget *parent)
     CaptionAccessible::install();
 }
 
-const QImage &StaticTextLabel::imageOf(const QString &text)
+const StaticTextLabel::Drawn &StaticTextLabel::drawn(const QString &text) const
 {
     auto it = images.constFind(text);
     if (it != images.cend())
@@ -32,26 +33,49 @@ const QImage &StaticTextLabel::imageOf(const QString &text)
         images.clear();
     const QRect box = contentsRect();
     const StressedTextLayout layout(text, font(), this, box.width(), Flags);
-    const QSize size(box.width(), qMin(box.height(), int(std::ceil(layout.height()))));
+    Drawn d;
+    d.height = int(std::ceil(layout.height()));
+    // As high as the lines, whatever the label's height: a label laid out
+    // to its text's height changes height with the text, not its width.
+    const QSize size(box.width(), d.height);
+    // A label laid out to no width yet shows nothing; it draws when it has
+    // one, the cache being dropped when the width changes.
+    if (size.isEmpty())
+        return *images.insert(text, d);
     const qreal ratio = devicePixelRatioF();
-    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
+    d.image = QImage((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    d.image.setDevicePixelRatio(ratio);
+    d.image.fill(Qt::transparent);
     {
-        QPainter painter(&image);
+        QPainter painter(&d.image);
         painter.setPen(
             palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
         layout.draw(&painter, QRect(QPoint(), size));
     }
-    return *images.insert(text, image);
+    return *images.insert(text, d);
+}
+
+int StaticTextLabel::heightForWidth(int width) const
+{
+    if (text().isEmpty())
+        return QLabel::heightForWidth(width);
+    const QMargins m = contentsMargins();
+    const int textWidth = width - m.left() - m.right();
+    const int height = textWidth == contentsRect().width()
+        ? drawn(text()).height
+        : int(std::ceil(StressedTextLayout(text(), font(), this, textWidth, Flags).height()));
+    return height + m.top() + m.bottom();
 }
 
 void StaticTextLabel::paintEvent(QPaintEvent *)
 {
     if (text().isEmpty())
         return;
+    const QImage &image = drawn(text()).image;
+    if (image.isNull())
+        return;
     QPainter painter(this);
-    painter.drawImage(contentsRect().topLeft(), imageOf(text()));
+    painter.drawImage(contentsRect().topLeft(), image);
 }
 
 void StaticTextLabel::changeEvent(QEvent *event)
@@ -71,6 +95,7 @@ void StaticTextLabel::changeEvent(QEvent *event)
 
 void StaticTextLabel::resizeEvent(QResizeEvent *event)
 {
-    images.clear();
+    if (event->size().width() != event->oldSize().width())
+        images.clear();
     QLabel::resizeEvent(event);
 }

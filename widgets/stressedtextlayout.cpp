@@ -18,7 +18,7 @@ QString withLineSeparators(QString text)
 } // namespace
 
 StressedTextLayout::StressedTextLayout(
-    const QString &text, const QFont &font, QPaintDevice *device, int width, int flags)
+    const QString &text, const QFont &font, const QPaintDevice *device, int width, int flags)
     : flags(flags)
 {
     QTextLayout layout(withLineSeparators(text), font, device);

@@ -18,7 +18,7 @@ class QString;
 class StressedTextLayout {
 public:
     StressedTextLayout(
-        const QString &text, const QFont &font, QPaintDevice *device, int width, int flags);
+        const QString &text, const QFont &font, const QPaintDevice *device, int width, int flags);
     StressedTextLayout(const StressedTextLayout &) = delete;
     StressedTextLayout &operator=(const StressedTextLayout &) = delete;
 
