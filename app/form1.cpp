@@ -6,7 +6,6 @@
 #include "ui_form1.h"
 
 #include "widgets/fontsubstitutes.h"
-#include "widgets/stressstyle.h"
 #include <QLocale>
 
 TForm1::TForm1(QWidget *parent)
@@ -20,8 +19,6 @@ TForm1::TForm1(QWidget *parent)
     // takes the classic face before its controls are made, and they inherit it.
     setFont(classicWindowFont());
     ui->setupUi(this);
-    // The explanation shows the terms with their stress marks.
-    ui->PairExplanation->setStyle(StressStyle::instance());
     // The layout gives a top-level window only its size; its restored place
     // is the stored one too.
     move(11, 17);
