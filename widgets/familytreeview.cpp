@@ -70,7 +70,11 @@ void FamilyTreeView::paintEvent(QPaintEvent *event)
         return;
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(palette().text().color(), 1.5));
-    p.drawLines(placed.lines());
+    // A hover repaints two boxes: only the lines that reach them are drawn.
+    for (const QLineF &line : placed.lines())
+        if (event->region().intersects(
+                QRectF(line.p1(), line.p2()).normalized().adjusted(-2, -2, 2, 2).toAlignedRect()))
+            p.drawLine(line);
     const QFont normal = font();
     QFont small = normal;
     small.setPointSizeF(normal.pointSizeF() * 0.85);
