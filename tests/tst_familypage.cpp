@@ -1,5 +1,6 @@
 #include "app/form1.h"
 #include "pages/familypage.h"
+#include "tests/support/findcontrol.h"
 #include "tests/support/testmain.h"
 #include "widgets/familytreeview.h"
 
@@ -24,10 +25,7 @@ public:
 
     template <typename T = QWidget> T *child(const char *name) const
     {
-        T *w = page.findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control %s", name);
-        return w;
+        return findControl<T>(&page, QString::fromLatin1(name));
     }
     void press(const char *button) const
     {
